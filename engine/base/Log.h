@@ -1,0 +1,45 @@
+// Tagged diagnostic lines to stderr, with sinks (the program's trace, tests) that see every line.
+#pragma once
+
+#include <cstdarg>
+#include <functional>
+#include <string>
+
+namespace stage {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, const std::string& tag, const std::string& text)>;
+    // Called once per distinct (kind, file) when an asset cannot be found or read.
+    using MissingSink = std::function<void(const std::string& kind, const std::string& file)>;
+
+    static void debug(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
+    static void info(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
+    static void warning(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
+    static void error(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
+    static void write(LogLevel level, const std::string& tag, const std::string& text);
+
+    // A missing or unreadable asset: one log line per (kind, file) for the life of the process,
+    // and one call of each missing sink. Kinds: "picture", "skeleton", "atlas", "particle",
+    // "font", "sound", "music".
+    static void missing(const std::string& kind, const std::string& file, const std::string& why = "");
+    // Forgets which missing assets were reported (tests start each case afresh).
+    static void resetMissing();
+
+    // Sinks get an id to remove them by. They run on whatever thread logged.
+    static int addSink(Sink sink);
+    static int addMissingSink(MissingSink sink);
+    static void removeSink(int id);
+    // Silences stderr (tests that provoke errors on purpose); sinks still run.
+    static void setEchoToStderr(bool echo);
+
+private:
+    static void vwrite(LogLevel level, const char* tag, const char* format, va_list args);
+};
+
+// printf-style formatting into a std::string.
+std::string formatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace stage
