@@ -5,8 +5,9 @@
 
 namespace assetgen {
 
-// Slots without a box are stacked bottom to top in list order inside bodyWidth x bodyHeight,
-// the one whose name mentions a head (else the last) on top and narrower.
+// Slots without a box are placed by what their names mention inside bodyWidth x bodyHeight, feet at 0:
+// legs side by side at the bottom, the torso above, arms beside the torso (left/right as named, else
+// alternating), head, face, hair or hat on top; other names stack up as the torso, in list order.
 void placeDefaultBoxes(SkeletonSpec& skeleton);
 
 // The bone a nod goes to: the first bone of a slot whose name mentions a head, or empty.

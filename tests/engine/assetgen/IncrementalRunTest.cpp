@@ -1,6 +1,9 @@
 // Stamps: a run redoes only what changed and removes only what it made and no manifest lists.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "ExternalTool.h"
 #include "Generator.h"
 #include "ScratchFolder.h"
 
@@ -64,6 +67,28 @@ TEST_F(IncrementalRun, MalformedManifestTouchesNothing) {
     EXPECT_EQ(report.errors[0].find((folder_.path() / "in" / "a.manifest").string() + ":1: size must be WxH"), 0u)
         << report.errors[0];
     EXPECT_TRUE(exists("a.png"));
+}
+
+// Restores PATH when the test ends, so later tests find the tools again.
+struct PathOverride {
+    std::string saved = std::getenv("PATH") ? std::getenv("PATH") : "";
+    explicit PathOverride(const char* path) { setenv("PATH", path, 1); }
+    ~PathOverride() { setenv("PATH", saved.c_str(), 1); }
+};
+
+TEST_F(IncrementalRun, WithoutEncodersSoundsAreWavWithOneWarningAndComeBackAsMp3) {
+    if (!toolOnPath("lame")) GTEST_SKIP() << "needs lame to compare";
+    folder_.write("in/a.manifest", "effect \"a.mp3\" 0.1\neffect \"b.mp3\" 0.1\nvoice \"Hi there.mp3\"\n");
+    {
+        PathOverride noTools("/nonexistent");
+        const RunReport report = run();
+        EXPECT_EQ(report.warnings.size(), 2u);   // lame, espeak-ng: once each, not once per file
+        EXPECT_EQ(folder_.read("out/a.mp3").rfind("RIFF", 0), 0u);
+        EXPECT_EQ(folder_.read("out/Hi there.mp3").rfind("RIFF", 0), 0u);
+    }
+    // The stamp knew they were stand-ins for the stand-ins.
+    EXPECT_EQ(run().generated, (Names{"Hi there.mp3", "a.mp3", "b.mp3"}));
+    EXPECT_NE(folder_.read("out/a.mp3").rfind("RIFF", 0), 0u);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(ManifestParser, SkeletonBlockAndShortForm) {
     ASSERT_EQ(cat.animations.size(), 2u);
     EXPECT_DOUBLE_EQ(cat.animations[0].duration, 0.5);
     EXPECT_EQ(cat.animations[1].name, "run:fast");   // quoted: the colon is part of the name
-    // Default layout: stacked bottom to top, the head on top and narrower, nothing overlapping.
+    // Names without a body part stack up as the torso; the head goes on top, narrower.
     const Box& tail = cat.slots[0].box;
     const Box& head = cat.slots[1].box;
     const Box& paws = cat.slots[2].box;
@@ -93,6 +93,28 @@ TEST(ManifestParser, SkeletonBlockAndShortForm) {
     EXPECT_DOUBLE_EQ(head.y + head.h, cat.bodyHeight);
     EXPECT_LT(head.w, paws.w);
     EXPECT_DOUBLE_EQ(head.x, -head.w / 2);
+}
+
+TEST(ManifestParser, DefaultBoxesMakeACharacterFromSlotNames) {
+    const ParseResult r = parseManifest("skeleton \"girl.json\" slots=body,\"right arm\",legs,Head,\"arm L\",\"left hand\"\n", "m");
+    ASSERT_TRUE(r.errors.empty());
+    const auto& slots = std::get<SkeletonSpec>(r.entries[0].spec).slots;
+    const Box &body = slots[0].box, &rightArm = slots[1].box, &legs = slots[2].box, &head = slots[3].box,
+              &armL = slots[4].box, &leftHand = slots[5].box;
+    EXPECT_DOUBLE_EQ(legs.y, 0);
+    EXPECT_DOUBLE_EQ(body.y, legs.y + legs.h);
+    EXPECT_DOUBLE_EQ(head.y, body.y + body.h);
+    EXPECT_DOUBLE_EQ(head.y + head.h, 400);
+    EXPECT_DOUBLE_EQ(body.x, -body.w / 2);
+    // Arms hang beside the torso: "left" goes left, the others alternate (right is taken, so "arm L" goes left).
+    EXPECT_DOUBLE_EQ(rightArm.x, body.x + body.w);
+    EXPECT_DOUBLE_EQ(armL.x + armL.w, body.x);
+    EXPECT_DOUBLE_EQ(leftHand.x + leftHand.w, body.x);
+    for (const Box* arm : {&rightArm, &armL, &leftHand}) {
+        EXPECT_GE(arm->y, body.y);
+        EXPECT_LE(arm->y + arm->h, body.y + body.h + 1e-9);
+    }
+    EXPECT_NE(armL.y, leftHand.y);   // two on one side share the height instead of overlapping
 }
 
 struct BadLine {
