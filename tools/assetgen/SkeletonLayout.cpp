@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
+
+#include "ManifestValues.h"
 
 namespace assetgen {
 namespace {
-
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 bool mentions(const std::string& name, std::initializer_list<std::string_view> words) {
     const std::string lower = lowerCase(name);

@@ -1,12 +1,11 @@
 #include "SoundMaker.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <system_error>
 
 #include "ExternalTool.h"
 #include "Files.h"
+#include "ManifestValues.h"
 #include "ToneSynth.h"
 
 namespace assetgen {
@@ -15,10 +14,7 @@ namespace {
 constexpr double kVoiceFallbackSeconds = 1.0;
 
 bool isMp3Name(const std::string& name) {
-    if (name.size() < 4) return false;
-    std::string ext = name.substr(name.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".mp3";
+    return name.size() > 4 && lowerCase(name.substr(name.size() - 4)) == ".mp3";
 }
 
 void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
@@ -57,10 +53,7 @@ std::vector<std::uint8_t> spoken(const std::string& text, MakeContext& context, 
 
 }  // namespace
 
-std::string spokenText(const std::string& fileName) {
-    const auto dot = fileName.rfind('.');
-    return dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
-}
+std::string spokenText(const std::string& fileName) { return stemOf(fileName); }
 
 std::vector<Output> makeSound(const Entry& entry, const SoundSpec& spec, MakeContext& context) {
     ScratchFiles scratch;
