@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/base/Log.h"
 
@@ -92,14 +91,25 @@ void Files::purgeCache() {
     existsCache_.clear();
 }
 
+std::optional<std::vector<uint8_t>> Files::readFile(const std::string& path) {
+    if (!isRegularFile(path)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> bytes;
+    char chunk[16384];
+    // istream::read reports read errors through the stream state instead of throwing.
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+        if (in.eof()) break;
+    }
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
 std::optional<std::vector<uint8_t>> Files::readBytes(const std::string& name) const {
     std::string path = fullPath(name);
     if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    return readFile(path);
 }
 
 std::optional<std::string> Files::readText(const std::string& name) const {

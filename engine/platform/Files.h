@@ -33,6 +33,8 @@ public:
     // The whole file; nullopt when it cannot be found or read. An empty file gives an empty vector.
     std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
     std::optional<std::string> readText(const std::string& name) const;
+    // Reads one path as it is, without the search paths; nullopt for a folder or an unreadable file.
+    static std::optional<std::vector<uint8_t>> readFile(const std::string& path);
 
     // The directory for saved data, without a trailing slash; created when missing. Defaults to
     // $XDG_DATA_HOME (or ~/.local/share) / the program's name.
