@@ -33,6 +33,12 @@ AudioCall callOf(AudioCall::Op op) {
     return call;
 }
 
+AudioCall volumeCall(AudioCall::Op op, float volume) {
+    AudioCall call = callOf(op);
+    call.volume = volume;
+    return call;
+}
+
 // The resolved path, or "" after logging the file as missing.
 std::string locate(const char* kind, const std::string& file) {
     std::string path = Files::instance().fullPath(file);
@@ -99,9 +105,7 @@ void Audio::resumeBackgroundMusic() {
 bool Audio::isBackgroundMusicPlaying() const { return !musicPaused_ && musicActive(); }
 
 void Audio::setBackgroundMusicVolume(float volume) {
-    AudioCall call = callOf(AudioCall::Op::MusicVolume);
-    call.volume = volume;
-    tell(call);
+    tell(volumeCall(AudioCall::Op::MusicVolume, volume));
     musicVolume_ = unitRange(volume);
     applyMusicVolume(musicVolume_);
 }
@@ -145,9 +149,7 @@ void Audio::stopAllEffects() {
 }
 
 void Audio::setEffectsVolume(float volume) {
-    AudioCall call = callOf(AudioCall::Op::EffectsVolume);
-    call.volume = volume;
-    tell(call);
+    tell(volumeCall(AudioCall::Op::EffectsVolume, volume));
     effectsVolume_ = unitRange(volume);
     applyEffectsVolume(effectsVolume_);
 }
