@@ -1,0 +1,228 @@
+// The scene-graph node: tree, z order, geometry, colour, life cycle, actions, timers and drawing.
+// Every screen, sprite, label, skeleton and particle system is a Node.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+
+namespace stage {
+
+class Action;
+class Renderer;
+class Scene;
+class Touch;
+
+// Repeat count that runs for the life of the node (timers and Repeat actions).
+constexpr unsigned kRepeatForever = 0xFFFFFFFEu;
+
+class Node : public Ref {
+public:
+    static constexpr int INVALID_TAG = -1;
+    using ScheduleCallback = std::function<void(float dt)>;
+    using ChildAddedObserver = std::function<void(Node* parent, Node* child)>;
+
+    static Node* create();
+    virtual bool init();
+    ~Node() override;
+
+    // --- Tree. A parent retains its children. Children are kept sorted for drawing by local z, then
+    // order of arrival; setLocalZOrder gives a child a new arrival so it goes last among equal z.
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    Node* getParent() const { return parent_; }
+    const std::vector<Node*>& getChildren() const { return children_; }
+    std::size_t getChildrenCount() const { return children_.size(); }
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
+    // Removal with cleanup stops the child's actions, timers and listeners, recursively.
+    virtual void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeChildByName(const std::string& name, bool cleanup = true);
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+    void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+    void removeFromParent() { removeFromParentAndCleanup(true); }
+    void removeFromParentAndCleanup(bool cleanup);
+    virtual void reorderChild(Node* child, int localZOrder);
+    void sortAllChildren();
+    // The scene this node stands in, or nullptr.
+    Scene* getScene() const;
+
+    // --- Order.
+    virtual void setLocalZOrder(int localZOrder);
+    int getLocalZOrder() const { return localZOrder_; }
+    virtual void setGlobalZOrder(float globalZOrder);
+    float getGlobalZOrder() const { return globalZOrder_; }
+    unsigned getOrderOfArrival() const { return orderOfArrival_; }
+
+    // --- Identity.
+    void setTag(int tag) { tag_ = tag; }
+    int getTag() const { return tag_; }
+    void setName(const std::string& name) { name_ = name; }
+    const std::string& getName() const { return name_; }
+
+    // --- Geometry. Position is the anchor point's place in the parent (the lower-left corner for
+    // nodes that ignore the anchor for position: layers and scenes). Rotation is clockwise degrees.
+    virtual void setPosition(const Vec2& position);
+    void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
+    const Vec2& getPosition() const { return position_; }
+    void setPositionX(float x) { setPosition(Vec2{x, position_.y}); }
+    void setPositionY(float y) { setPosition(Vec2{position_.x, y}); }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    virtual void setAnchorPoint(const Vec2& anchor);
+    const Vec2& getAnchorPoint() const { return anchorPoint_; }
+    Vec2 getAnchorPointInPoints() const;
+    virtual void setContentSize(const Size& size);
+    const Size& getContentSize() const { return contentSize_; }
+    virtual void setScale(float scale);
+    void setScale(float scaleX, float scaleY);
+    virtual void setScaleX(float scaleX);
+    virtual void setScaleY(float scaleY);
+    float getScale() const { return scaleX_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    virtual void setRotation(float degrees);
+    float getRotation() const { return rotation_; }
+    void setIgnoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
+    // The content rectangle under the node's transform, as an axis-aligned box in the parent's space.
+    // A hidden node keeps its box; a node at scale 0 has an empty box.
+    virtual Rect getBoundingBox() const;
+
+    // --- Transforms and conversions. World space is the design frame of the running scene's parent
+    // (the director's screen); every ancestor's transform counts, scene squash included.
+    virtual AffineTransform getNodeToParentTransform() const;
+    AffineTransform getParentToNodeTransform() const;
+    AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const;
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    // The same, measured from the anchor point instead of the lower-left corner.
+    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
+
+    // --- Visibility and colour. Opacity is exact integer state (0–255); cascading is off by default.
+    virtual void setVisible(bool visible) { visible_ = visible; }
+    bool isVisible() const { return visible_; }
+    virtual void setOpacity(uint8_t opacity);
+    uint8_t getOpacity() const { return realOpacity_; }
+    uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
+    virtual void setColor(const Color3B& color);
+    const Color3B& getColor() const { return realColor_; }
+    const Color3B& getDisplayedColor() const { return displayedColor_; }
+    void setCascadeOpacityEnabled(bool enabled);
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    void setCascadeColorEnabled(bool enabled);
+    bool isCascadeColorEnabled() const { return cascadeColor_; }
+    virtual void updateDisplayedOpacity(uint8_t parentOpacity);
+    virtual void updateDisplayedColor(const Color3B& parentColor);
+
+    // --- Life cycle. onEnter runs when the node joins a running scene (recursively), onExit when it
+    // leaves. Timers and actions added before entering start counting on enter.
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExitTransitionDidStart();
+    virtual void onExit();
+    // Stops actions, timers and listeners of this node and all its descendants.
+    virtual void cleanup();
+    bool isRunning() const { return running_; }
+
+    // --- Actions (through the director's action manager).
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    // The actions the manager holds for this node; the game's "busy" test.
+    std::size_t getNumberOfRunningActions() const;
+    std::size_t getNumberOfRunningActionsByTag(int tag) const;
+
+    // --- Timers (through the director's scheduler), keyed by name per node. Re-scheduling a key
+    // replaces the timer.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    virtual void update(float dt);
+    void schedule(ScheduleCallback callback, const std::string& key);  // every frame
+    void schedule(ScheduleCallback callback, float interval, const std::string& key);
+    void schedule(ScheduleCallback callback, float interval, unsigned repeat, float delay, const std::string& key);
+    void scheduleOnce(ScheduleCallback callback, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
+    void unscheduleAllCallbacks();
+
+    // --- Pause: the actions, timers, update and touch listeners this node has now (not its children).
+    virtual void pause();
+    virtual void resume();
+    bool isPaused() const { return paused_; }
+
+    // --- Drawing. visit sorts, draws children with z < 0, itself, then the rest; draw submits this
+    // node's own triangles with its node-to-world transform.
+    virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
+    virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
+
+    // --- User data.
+    void setUserData(void* data) { userData_ = data; }
+    void* getUserData() const { return userData_; }
+    void setUserObject(Ref* object);
+    Ref* getUserObject() const { return userObject_; }
+
+    // Sees every addChild anywhere (the program's trace and the tests use it). Pass {} to clear.
+    static void setChildAddedObserver(ChildAddedObserver observer);
+
+protected:
+    Node();
+    // Called when this node's children order or transform-relevant state changes.
+    void markTransformDirty() { transformDirty_ = true; }
+    void insertChild(Node* child, int localZOrder);
+
+private:
+    void detachChild(Node* child, std::size_t index, bool cleanup);
+
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
+    bool reorderDirty_ = false;
+
+    int localZOrder_ = 0;
+    float globalZOrder_ = 0.0f;
+    unsigned orderOfArrival_ = 0;
+    int tag_ = INVALID_TAG;
+    std::string name_;
+
+    Vec2 position_;
+    Vec2 anchorPoint_;
+    Size contentSize_;
+    float scaleX_ = 1.0f;
+    float scaleY_ = 1.0f;
+    float rotation_ = 0.0f;
+    bool ignoreAnchorPointForPosition_ = false;
+    mutable bool transformDirty_ = true;
+    mutable AffineTransform transform_;
+
+    bool visible_ = true;
+    uint8_t realOpacity_ = 255;
+    uint8_t displayedOpacity_ = 255;
+    Color3B realColor_ = Color3B::WHITE;
+    Color3B displayedColor_ = Color3B::WHITE;
+    bool cascadeOpacity_ = false;
+    bool cascadeColor_ = false;
+
+    bool running_ = false;
+    bool paused_ = false;
+
+    void* userData_ = nullptr;
+    Ref* userObject_ = nullptr;
+};
+
+}  // namespace stage
