@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/Random.h"
+#include "engine/particle/FastTrig.h"
 
 namespace stage {
 
@@ -45,18 +46,8 @@ void ParticleEmitter::reset() {
 void ParticleEmitter::update(float dt, const Vec2& origin, Random& random) {
     if (!(dt > 0.0f)) return;
 
-    for (std::size_t i = 0; i < particles_.size();) {
-        Particle& particle = particles_[i];
-        particle.timeToLive -= dt;
-        if (particle.timeToLive > 0.0f) {
-            advance(particle, dt);
-            ++i;
-            continue;
-        }
-        // Order among particles does not matter; the last one fills the gap.
-        particle = particles_.back();
-        particles_.pop_back();
-    }
+    if (config_.mode == EmitterMode::Gravity) step<EmitterMode::Gravity>(dt);
+    else step<EmitterMode::Radial>(dt);
 
     if (!active_) return;
     const std::size_t pool = poolSize(config_);
@@ -118,26 +109,47 @@ void ParticleEmitter::emit(const Vec2& origin, Random& random) {
     particles_.push_back(p);
 }
 
-void ParticleEmitter::advance(Particle& p, float dt) const {
-    if (config_.mode == EmitterMode::Gravity) {
-        const Vec2 radial = p.position.normalized();
-        const Vec2 tangential{-radial.y, radial.x};
-        const float flip = config_.yCoordFlipped < 0 ? -1.0f : 1.0f;
-        const Vec2 gravity{config_.gravity.x, flip * config_.gravity.y};
-        const Vec2 acceleration = gravity + radial * p.radialAcceleration + tangential * p.tangentialAcceleration;
-        p.velocity += acceleration * dt;
-        p.position += p.velocity * dt;
-    } else {
-        p.angle += p.angularSpeed * dt;
-        p.radius += p.radiusDelta * dt;
-        p.position = {p.radius * std::cos(p.angle), p.radius * std::sin(p.angle)};
+template <EmitterMode Mode>
+void ParticleEmitter::step(float dt) {
+    const float flip = config_.yCoordFlipped < 0 ? -1.0f : 1.0f;
+    const Vec2 gravity{config_.gravity.x, flip * config_.gravity.y};
+    for (std::size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        p.timeToLive -= dt;
+        if (!(p.timeToLive > 0.0f)) {
+            // Order among particles does not matter; the last one fills the gap.
+            p = particles_.back();
+            particles_.pop_back();
+            continue;
+        }
+        if constexpr (Mode == EmitterMode::Gravity) {
+            // Unit vector from the origin to the particle (zero at the origin) and its left normal.
+            const float lengthSquared = p.position.lengthSquared();
+            const float inverseLength = lengthSquared > 0.0f ? 1.0f / std::sqrt(lengthSquared) : 0.0f;
+            const Vec2 radial = p.position * inverseLength;
+            const Vec2 tangential{-radial.y, radial.x};
+            p.velocity += (gravity + radial * p.radialAcceleration + tangential * p.tangentialAcceleration) * dt;
+            p.position += p.velocity * dt;
+        } else {
+            p.angle += p.angularSpeed * dt;
+            p.radius += p.radiusDelta * dt;
+        }
+        p.color.r += p.colorDelta.r * dt;
+        p.color.g += p.colorDelta.g * dt;
+        p.color.b += p.colorDelta.b * dt;
+        p.color.a += p.colorDelta.a * dt;
+        p.size = std::max(0.0f, p.size + p.sizeDelta * dt);
+        p.rotation += p.rotationDelta * dt;
+        ++i;
     }
-    p.color.r += p.colorDelta.r * dt;
-    p.color.g += p.colorDelta.g * dt;
-    p.color.b += p.colorDelta.b * dt;
-    p.color.a += p.colorDelta.a * dt;
-    p.size = std::max(0.0f, p.size + p.sizeDelta * dt);
-    p.rotation += p.rotationDelta * dt;
+    // Radial positions in a loop of their own: the sine and cosine are a long chain of dependent
+    // steps, and a short loop lets the processor work on many particles' chains at once.
+    if constexpr (Mode == EmitterMode::Radial) {
+        for (Particle& p : particles_) {
+            const SineCosine turn = fastSineCosine(p.angle);
+            p.position = {p.radius * turn.cosine, p.radius * turn.sine};
+        }
+    }
 }
 
 }  // namespace stage

@@ -42,7 +42,9 @@ public:
 
 private:
     void emit(const Vec2& origin, Random& random);
-    void advance(Particle& particle, float dt) const;
+    // Ages, moves and interpolates the live particles; removes the dead.
+    template <EmitterMode Mode>
+    void step(float dt);
 
     EmitterConfig config_;
     std::vector<Particle> particles_;
