@@ -1,0 +1,62 @@
+// Helpers shared by the skeleton tests: fixture text, captured log lines, fixture skeletons.
+#pragma once
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/skeleton/Atlas.h"
+#include "engine/skeleton/SkeletonData.h"
+
+namespace stage::test {
+
+inline std::string fixtureText(const std::string& name) {
+    std::ifstream in(std::string(STAGE_FIXTURES_DIR) + "/skeleton/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Collects the log lines written while it lives, and keeps them off stderr.
+class LogCapture {
+public:
+    LogCapture() {
+        Log::setEchoToStderr(false);
+        id_ = Log::addSink([this](LogLevel, const std::string& tag, const std::string& text) { lines.push_back(tag + ": " + text); });
+    }
+    ~LogCapture() {
+        Log::removeSink(id_);
+        Log::setEchoToStderr(true);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::size_t count(std::string_view fragment) const {
+        std::size_t n = 0;
+        for (const std::string& line : lines)
+            if (line.find(fragment) != std::string::npos) ++n;
+        return n;
+    }
+    bool has(std::string_view fragment) const { return count(fragment) > 0; }
+
+    std::vector<std::string> lines;
+
+private:
+    int id_ = 0;
+};
+
+inline RefPtr<Atlas> heroAtlas() { return Atlas::createFromText(fixtureText("hero.atlas"), "skeleton", "hero.atlas"); }
+
+inline RefPtr<SkeletonData> heroData(const std::string& json = "hero-3.8.json") {
+    RefPtr<Atlas> atlas = heroAtlas();
+    return SkeletonData::createFromJson(fixtureText(json), atlas.get(), 1.0f, json);
+}
+
+inline RefPtr<SkeletonData> dataFromJson(std::string_view json, float scale = 1.0f) {
+    return SkeletonData::createFromJson(json, nullptr, scale, "test.json");
+}
+
+}  // namespace stage::test
