@@ -266,11 +266,10 @@ void GlRenderer::popRenderTarget() {
 void GlRenderer::clearTarget(const Color4F& color) {
     flush();
     if (targets_.back().discard) return;
+    // The stencil needs no clearing: each clip level clears its own bit before it marks it.
     glClearColor(color.r, color.g, color.b, color.a);
-    glClearStencil(0);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xFF);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     applyStencil(targets_.back());
 }
 

@@ -42,6 +42,7 @@ public:
     void beginClipContent() override;
     void endClip() override;
 
+    bool drawsPixels() const override { return true; }
     int maxTextureSize() const override { return maxTextureSize_; }
 
 private:

@@ -75,7 +75,7 @@ public:
     // ignores them.
     virtual void pushRenderTarget(Texture2D* target) {}
     virtual void popRenderTarget() {}
-    // Clears the current target (or the screen) to the colour, and its stencil.
+    // Clears the current target (or the screen) to the colour.
     virtual void clearTarget(const Color4F& color) {}
     // The target's pixels, top row first (the top of what was drawn); nullopt without pixels.
     virtual std::optional<Image> readRenderTarget(Texture2D* target) { return std::nullopt; }
@@ -90,6 +90,8 @@ public:
     virtual void beginClipContent() {}
     virtual void endClip() {}
 
+    // Whether drawing makes pixels; without, nodes may skip making pictures (label text).
+    virtual bool drawsPixels() const { return false; }
     // Largest texture side the backend takes (labels cap their pictures to it).
     virtual int maxTextureSize() const { return 4096; }
 };

@@ -30,6 +30,8 @@ public:
         push(current_);
     }
 
+    bool cutWords() const { return cutWords_; }
+
 private:
     void word(std::string_view w) {
         if (started_) {
@@ -43,7 +45,13 @@ private:
         }
         // The word starts a line; cut it while it is too wide on its own.
         while (!w.empty()) {
-            std::size_t bytes = std::max(measurer_.fit(w, maxWidth_), utf8::characterLength(w, 0));
+            // Every character is at least a pixel wide, so no more than maxWidth of them can fit:
+            // measuring only those keeps a very long word linear.
+            std::string_view head = w.substr(0, utf8::bytesOfCharacters(w, static_cast<std::size_t>(maxWidth_) + 1));
+            std::size_t fitting = measurer_.fit(head, maxWidth_);
+            if (fitting >= w.size()) break;
+            cutWords_ = true;  // or wider than the limit: a single character that does not fit
+            std::size_t bytes = std::max(fitting, utf8::characterLength(w, 0));
             if (bytes >= w.size()) break;
             push(std::string(w.substr(0, bytes)));
             w.remove_prefix(std::min(bytes, w.size()));
@@ -54,11 +62,13 @@ private:
 
     void push(std::string text) { lines_.push_back({std::move(text), 0}); }
 
+
     const TextMeasurer& measurer_;
     int maxWidth_;
     std::vector<TextLine>& lines_;
     std::string current_;
     bool started_ = false;
+    bool cutWords_ = false;
 };
 
 }  // namespace
@@ -74,6 +84,7 @@ TextLayout TextLayout::make(std::string_view text, const TextMeasurer& measurer,
         if (newline == std::string_view::npos) break;
         start = newline + 1;
     }
+    layout.cutWords = breaker.cutWords();
     for (TextLine& line : layout.lines) {
         line.width = line.text.empty() ? 0 : measurer.width(line.text);
         layout.width = std::max(layout.width, line.width);

@@ -28,6 +28,7 @@ struct TextLayout {
     std::vector<TextLine> lines;
     int width = 0;   // of the widest line
     int height = 0;  // lines × line height
+    bool cutWords = false;  // some word was wider than the limit and was cut between characters
 
     // maxWidth <= 0: no wrapping. The text must be valid UTF-8 (utf8::sanitize).
     static TextLayout make(std::string_view text, const TextMeasurer& measurer, int maxWidth);

@@ -70,6 +70,8 @@ TEST(TextLayoutTest, AHundredThousandCharacterWordWrapsInBoundedWork) {
     TextLayout layout = TextLayout::make(text, measurer, 500);
     EXPECT_EQ(layout.lines.size(), 2000u);
     EXPECT_EQ(layout.width, 500);
+    EXPECT_TRUE(layout.cutWords);
+    EXPECT_FALSE(TextLayout::make("the quick brown fox", measurer, 100).cutWords);
 }
 
 }  // namespace
