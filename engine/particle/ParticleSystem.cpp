@@ -39,15 +39,14 @@ ParticleSystem* ParticleSystem::createWithConfig(const EmitterConfig& config, Te
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     fileName_ = plistFile;
     std::optional<std::string> text = Files::instance().readText(plistFile);
-    if (!text) {
-        Log::missing("particle", plistFile);
-        return initWithConfig(EmitterConfig{}, nullptr);
-    }
     std::string error;
-    std::optional<PlistValue> plist = readPlist(*text, plistFile, &error);
+    std::optional<PlistValue> plist = text ? readPlist(*text, plistFile, &error) : std::nullopt;
     if (!plist) {
         Log::missing("particle", plistFile, error);
-        return initWithConfig(EmitterConfig{}, nullptr);
+        // Already finished, as a burst would be by now: one that removes itself on finishing goes.
+        if (!initWithConfig(EmitterConfig{}, nullptr)) return false;
+        stopSystem();
+        return true;
     }
     EmitterConfig config = EmitterConfig::fromPlist(*plist, plistFile);
     Texture2D* texture = config.maxParticles > 0 ? loadParticleTexture(config, plistFile) : nullptr;
