@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/base/Log.h"
 #include "engine/particle/Base64.h"
 
 namespace stage {
 
 namespace {
 
-constexpr const char* kTag = "particle";
 // Far above any particle sprite; stops a hostile file from inflating without end.
 constexpr std::size_t kMostPictureBytes = 16u << 20;
 constexpr int kAutoDetectGzipOrZlib = 15 + 32;
@@ -60,22 +58,17 @@ std::optional<std::vector<uint8_t>> inflateAll(const std::vector<uint8_t>& packe
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> unpackEmbeddedPicture(std::string_view base64, std::string_view sourceName) {
-    const int nameLength = static_cast<int>(sourceName.size());
+std::optional<std::vector<uint8_t>> unpackEmbeddedPicture(std::string_view base64, std::string& why) {
     std::optional<std::vector<uint8_t>> packed = decodeBase64(base64);
     if (!packed || packed->empty()) {
-        Log::warning(kTag, "\"%.*s\": textureImageData is not base64", nameLength, sourceName.data());
+        why = "textureImageData is not base64";
         return std::nullopt;
     }
     // Some tools embed the picture file without compressing it.
     if (isPictureFile(*packed)) return packed;
-    const char* why = "";
-    std::optional<std::vector<uint8_t>> picture = inflateAll(*packed, why);
-    if (!picture) {
-        Log::warning(kTag, "\"%.*s\": textureImageData is not a compressed picture (%s)", nameLength,
-                     sourceName.data(), why);
-        return std::nullopt;
-    }
+    const char* reason = "";
+    std::optional<std::vector<uint8_t>> picture = inflateAll(*packed, reason);
+    if (!picture) why = std::string("textureImageData is not a compressed picture (") + reason + ")";
     return picture;
 }
 

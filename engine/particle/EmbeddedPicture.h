@@ -4,13 +4,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace stage {
 
-// The picture file's bytes; nullopt, with one log line naming `sourceName`, when the text is not
-// base64 or the bytes are neither a picture nor a compressed stream.
-std::optional<std::vector<uint8_t>> unpackEmbeddedPicture(std::string_view base64, std::string_view sourceName);
+// The picture file's bytes; nullopt, with the reason in `why`, when the text is not base64 or the
+// bytes are neither a picture file nor a compressed stream.
+std::optional<std::vector<uint8_t>> unpackEmbeddedPicture(std::string_view base64, std::string& why);
 
 }  // namespace stage

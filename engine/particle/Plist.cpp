@@ -150,15 +150,17 @@ std::optional<double> PlistValue::number() const {
     return result;
 }
 
-std::optional<PlistValue> readPlist(std::string_view xml, std::string_view sourceName) {
-    const int nameLength = static_cast<int>(sourceName.size());
+std::optional<PlistValue> readPlist(std::string_view xml, std::string_view sourceName, std::string* error) {
+    auto fail = [&](const std::string& reason) -> std::optional<PlistValue> {
+        if (error) *error = reason;
+        else Log::warning(kTag, "\"%.*s\" %s", static_cast<int>(sourceName.size()), sourceName.data(), reason.c_str());
+        return std::nullopt;
+    };
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
-    if (!parsed) {
-        Log::warning(kTag, "\"%.*s\" is not XML: %s at byte %td", nameLength, sourceName.data(),
-                     parsed.description(), static_cast<std::ptrdiff_t>(parsed.offset));
-        return std::nullopt;
-    }
+    if (!parsed)
+        return fail(formatString("is not XML: %s at byte %td", parsed.description(),
+                                 static_cast<std::ptrdiff_t>(parsed.offset)));
     pugi::xml_node root = document.document_element();
     // The <plist> wrapper holds exactly one value; a bare top-level value is accepted too.
     pugi::xml_node top = std::strcmp(root.name(), "plist") == 0 ? root.find_child([](const pugi::xml_node& n) {
@@ -167,15 +169,8 @@ std::optional<PlistValue> readPlist(std::string_view xml, std::string_view sourc
     TreeReader reader(sourceName);
     std::optional<PlistValue> value;
     if (top) value = reader.read(top, 0);
-    if (reader.tooDeep()) {
-        Log::warning(kTag, "\"%.*s\" nests deeper than %d levels; not read", nameLength, sourceName.data(), kMaxDepth);
-        return std::nullopt;
-    }
-    if (!value) {
-        Log::warning(kTag, "\"%.*s\" is not a property list (top element <%s>)", nameLength, sourceName.data(),
-                     root ? root.name() : "");
-        return std::nullopt;
-    }
+    if (reader.tooDeep()) return fail(formatString("nests deeper than %d levels", kMaxDepth));
+    if (!value) return fail(formatString("is not a property list (top element <%s>)", root.name()));
     return value;
 }
 

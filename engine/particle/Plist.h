@@ -26,8 +26,9 @@ struct PlistValue {
     std::optional<double> number() const;
 };
 
-// Parses a property list document; `sourceName` names it in the log. nullopt, with one log line,
-// when the text is not XML or not a property list. Unknown elements are skipped.
-std::optional<PlistValue> readPlist(std::string_view xml, std::string_view sourceName);
+// Parses a property list document; `sourceName` names it in the log. nullopt when the text is not
+// XML or not a property list: the reason goes to `error` when given, else to one log line.
+// Unknown elements are skipped; keys without a value are skipped with a log line.
+std::optional<PlistValue> readPlist(std::string_view xml, std::string_view sourceName, std::string* error = nullptr);
 
 }  // namespace stage

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/particle/EmbeddedPicture.h"
 #include "engine/platform/Files.h"
-#include "LogCapture.h"
 
 using namespace stage;
-using stage::testing::LogCapture;
 
 namespace {
 
@@ -23,16 +23,16 @@ TEST(EmbeddedPicture, GzipZlibAndBarePicturesAllGiveThePictureFile) {
     auto expected = Files::readFile(STAGE_FIXTURES_DIR "/particle/dot.png");
     ASSERT_TRUE(expected);
     for (const char* text : {kGzipDot, kZlibDot, kBareDot}) {
-        LogCapture log;
-        EXPECT_EQ(unpackEmbeddedPicture(text, "dot.plist"), expected) << text;
-        EXPECT_TRUE(log.lines().empty()) << log.joined();
+        std::string why;
+        EXPECT_EQ(unpackEmbeddedPicture(text, why), expected) << text;
+        EXPECT_EQ(why, "");
     }
 }
 
 TEST(EmbeddedPicture, TextThatIsNotAPackedPictureIsRefusedWithTheReason) {
     struct Case {
         const char* text;
-        const char* logged;
+        const char* why;
     };
     const Case cases[] = {
         {"", "is not base64"},
@@ -41,8 +41,8 @@ TEST(EmbeddedPicture, TextThatIsNotAPackedPictureIsRefusedWithTheReason) {
         {"H4sIAAAAAAAC/+sM8HPn5ZLiYmBg4PX0cAkC0kwgzMEGJIu28aoAKQ==", "cut short"},
     };
     for (const Case& c : cases) {
-        LogCapture log;
-        EXPECT_EQ(unpackEmbeddedPicture(c.text, "bad.plist"), std::nullopt) << c.text;
-        EXPECT_TRUE(log.has({"bad.plist", c.logged})) << c.text << "\n" << log.joined();
+        std::string why;
+        EXPECT_EQ(unpackEmbeddedPicture(c.text, why), std::nullopt) << c.text;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.text << ": " << why;
     }
 }

@@ -7,7 +7,7 @@
 #include "LogCapture.h"
 
 using namespace stage;
-using stage::testing::LogCapture;
+using stage::particletest::LogCapture;
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Collects the log lines written while it lives and keeps them off stderr.
+// Collects the log lines of every tag written while it lives, and keeps them off stderr.
 #pragma once
 
 #include <string>
@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 
-namespace stage::testing {
+namespace stage::particletest {
 
 class LogCapture {
 public:
@@ -45,4 +45,4 @@ private:
     int sink_ = 0;
 };
 
-}  // namespace stage::testing
+}  // namespace stage::particletest

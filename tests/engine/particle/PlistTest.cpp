@@ -7,7 +7,7 @@
 #include "LogCapture.h"
 
 using namespace stage;
-using stage::testing::LogCapture;
+using stage::particletest::LogCapture;
 
 namespace {
 
@@ -117,6 +117,13 @@ TEST(Plist, InputThatIsNotAPropertyListGivesNothingAndOneLogLine) {
         EXPECT_EQ(readPlist(c.text, c.name), std::nullopt) << c.name;
         EXPECT_EQ(log.lines().size(), 1u) << c.name << "\n" << log.joined();
         EXPECT_TRUE(log.has({c.name, c.logged})) << c.name << "\n" << log.joined();
+
+        // A caller that reports the failure itself gets the reason instead of the log line.
+        LogCapture quiet;
+        std::string error;
+        EXPECT_EQ(readPlist(c.text, c.name, &error), std::nullopt) << c.name;
+        EXPECT_NE(error.find(c.logged), std::string::npos) << c.name << ": " << error;
+        EXPECT_TRUE(quiet.lines().empty()) << quiet.joined();
     }
 }
 
