@@ -6,14 +6,19 @@
 #include <sstream>
 
 #include <nlohmann/json.hpp>
-#include <pugixml.hpp>
 
 #include "FileSniff.h"
 #include "Generator.h"
 #include "PackPlan.h"
 #include "RepoPaths.h"
 #include "engine/audio/SdlAudio.h"
+#include "engine/base/Random.h"
+#include "engine/particle/EmbeddedPicture.h"
+#include "engine/particle/EmitterConfig.h"
+#include "engine/particle/ParticleEmitter.h"
+#include "engine/particle/Plist.h"
 #include "engine/platform/Files.h"
+#include "engine/render/FontLibrary.h"
 
 namespace assetpack {
 namespace {
@@ -115,26 +120,42 @@ TEST_F(ThePack, SkeletonsHaveTheirSlotsAnimationsAndAtlas) {
     });
 }
 
-double plistNumber(const pugi::xml_node& dict, const char* key) {
-    for (pugi::xml_node node = dict.first_child(); node; node = node.next_sibling())
-        if (std::string_view(node.name()) == "key" && std::string_view(node.text().get()) == key)
-            return node.next_sibling().text().as_double();
-    ADD_FAILURE() << "no key " << key;
-    return 0;
+// Runs the emitter for `seconds` in frames of 1/60 s.
+void runFor(stage::ParticleEmitter& emitter, float seconds) {
+    stage::Random random;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) emitter.update(1.0f / 60, {}, random);
 }
 
-TEST_F(ThePack, ParticleFilesDescribeTheirEmitters) {
+TEST_F(ThePack, ParticleFilesReadAsTheirEmittersAndBurstOrLast) {
     forEach<assetgen::ParticleSpec>([](const Entry& entry, const assetgen::ParticleSpec& spec) {
         SCOPED_TRACE(entry.name);
-        const std::string text = fileText(entry.name);
-        pugi::xml_document doc;
-        ASSERT_TRUE(doc.load_buffer(text.data(), text.size()));
-        const pugi::xml_node dict = doc.child("plist").child("dict");
-        ASSERT_TRUE(dict);
-        EXPECT_EQ(plistNumber(dict, "emitterType"), spec.mode == assetgen::EmitterMode::Radial ? 1 : 0);
-        EXPECT_EQ(plistNumber(dict, "maxParticles"), spec.maxParticles);
-        EXPECT_DOUBLE_EQ(plistNumber(dict, "duration"), spec.duration);
-        EXPECT_DOUBLE_EQ(plistNumber(dict, "particleLifespan"), spec.life);
+        const auto plist = stage::readPlist(fileText(entry.name), entry.name);
+        ASSERT_TRUE(plist && plist->type == stage::PlistValue::Type::Dict);
+        const auto config = stage::EmitterConfig::fromPlist(*plist, entry.name);
+        const bool radial = spec.mode == assetgen::EmitterMode::Radial;
+        EXPECT_EQ(config.mode, radial ? stage::EmitterMode::Radial : stage::EmitterMode::Gravity);
+        EXPECT_EQ(config.maxParticles, spec.maxParticles);
+        EXPECT_FLOAT_EQ(config.duration, static_cast<float>(spec.duration));
+        EXPECT_FLOAT_EQ(config.lifespan.base, static_cast<float>(spec.life));
+        if (spec.texture.empty()) {
+            const auto picture = stage::unpackEmbeddedPicture(config.textureImageData, entry.name);
+            ASSERT_TRUE(picture);
+            EXPECT_TRUE(pngSize(*picture)) << "the embedded texture is no PNG";
+        } else {
+            EXPECT_EQ(config.textureFileName, spec.texture);
+        }
+
+        // A burst is over once its emission and its longest particle life have passed; an endless
+        // emitter still shows particles then.
+        stage::ParticleEmitter emitter(config);
+        const double longestLife = spec.life + spec.lifeVariance;
+        runFor(emitter, static_cast<float>(spec.duration > 0 ? spec.duration + longestLife : 10.0) + 0.1f);
+        if (spec.duration > 0) {
+            EXPECT_TRUE(emitter.isFinished());
+        } else {
+            EXPECT_TRUE(emitter.isActive());
+            EXPECT_GT(emitter.particleCount(), 0u);
+        }
     });
 }
 
@@ -162,10 +183,17 @@ TEST_F(ThePack, SoundsAreMp3OrWavAndPlayThroughTheMixer) {
     stage::Files::instance().setSearchPaths(searchPaths);
 }
 
-TEST_F(ThePack, FontsAreFaces) {
+TEST_F(ThePack, FontsOpenFromThePack) {
+    const auto searchPaths = stage::Files::instance().searchPaths();
+    stage::Files::instance().setSearchPaths({packFolder().string()});
     forEach<assetgen::FontSpec>([](const Entry& entry, const assetgen::FontSpec&) {
         EXPECT_TRUE(isFontFace(fileBytes(entry.name))) << entry.name;
+        // Found in the pack itself, not matched to an installed face by family.
+        const std::string path = stage::FontLibrary::instance().resolve(entry.name);
+        EXPECT_EQ(std::filesystem::path(path).filename(), entry.name);
+        EXPECT_NE(stage::FontLibrary::instance().open(path, 24), nullptr) << entry.name;
     });
+    stage::Files::instance().setSearchPaths(searchPaths);
 }
 
 }  // namespace
