@@ -138,8 +138,9 @@ TEST_F(ThePack, ParticleFilesReadAsTheirEmittersAndBurstOrLast) {
         EXPECT_FLOAT_EQ(config.duration, static_cast<float>(spec.duration));
         EXPECT_FLOAT_EQ(config.lifespan.base, static_cast<float>(spec.life));
         if (spec.texture.empty()) {
-            const auto picture = stage::unpackEmbeddedPicture(config.textureImageData, entry.name);
-            ASSERT_TRUE(picture);
+            std::string why;
+            const auto picture = stage::unpackEmbeddedPicture(config.textureImageData, why);
+            ASSERT_TRUE(picture) << why;
             EXPECT_TRUE(pngSize(*picture)) << "the embedded texture is no PNG";
         } else {
             EXPECT_EQ(config.textureFileName, spec.texture);

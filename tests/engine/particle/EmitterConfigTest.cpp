@@ -4,10 +4,10 @@
 
 #include "engine/particle/EmitterConfig.h"
 #include "engine/particle/Plist.h"
-#include "LogCapture.h"
+#include "harness/LogCapture.h"
 
 using namespace stage;
-using stage::particletest::LogCapture;
+using stage::test::LogCapture;
 
 namespace {
 
