@@ -230,7 +230,7 @@ TEST(SkeletonJson, BadPartsAreSkippedWithALogLine) {
         SCOPED_TRACE(c.name);
         LogCapture log;
         RefPtr<SkeletonData> data = dataFromJson(c.json);
-        EXPECT_EQ(log.count(c.logged), 1u) << (log.lines.empty() ? "" : log.lines.front());
+        EXPECT_EQ(log.count(c.logged), 1u) << (log.lines().empty() ? "" : log.lines().front());
         ASSERT_FALSE(data->isEmpty());
         c.check(*data);
     }

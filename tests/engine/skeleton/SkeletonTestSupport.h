@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "harness/LogCapture.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonData.h"
 
@@ -19,34 +20,6 @@ inline std::string fixtureText(const std::string& name) {
     text << in.rdbuf();
     return text.str();
 }
-
-// Collects the log lines written while it lives, and keeps them off stderr.
-class LogCapture {
-public:
-    LogCapture() {
-        Log::setEchoToStderr(false);
-        id_ = Log::addSink([this](LogLevel, const std::string& tag, const std::string& text) { lines.push_back(tag + ": " + text); });
-    }
-    ~LogCapture() {
-        Log::removeSink(id_);
-        Log::setEchoToStderr(true);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::size_t count(std::string_view fragment) const {
-        std::size_t n = 0;
-        for (const std::string& line : lines)
-            if (line.find(fragment) != std::string::npos) ++n;
-        return n;
-    }
-    bool has(std::string_view fragment) const { return count(fragment) > 0; }
-
-    std::vector<std::string> lines;
-
-private:
-    int id_ = 0;
-};
 
 inline RefPtr<Atlas> heroAtlas() { return Atlas::createFromText(fixtureText("hero.atlas"), "skeleton", "hero.atlas"); }
 
