@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "../platform/LogCapture.h"
+#include "harness/LogCapture.h"
 #include "../platform/TempFolder.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/Log.h"

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "../platform/LogCapture.h"
+#include "harness/LogCapture.h"
 #include "../platform/TempFolder.h"
 #include "engine/audio/SdlAudio.h"
 #include "engine/base/Log.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "harness/LogCapture.h"
 #include "engine/platform/Application.h"
 
 using namespace stage;

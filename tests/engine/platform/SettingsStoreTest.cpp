@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "LogCapture.h"
+#include "harness/LogCapture.h"
 #include "TempFolder.h"
 #include "engine/platform/SettingsStore.h"
 

@@ -1,0 +1,90 @@
+// Fills SkeletonData from skeleton JSON (the 3.x line: skins as an object or as an array, both curve
+// encodings). Every bad part is skipped with one log line; nothing here throws on bad input.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/skeleton/JsonTree.h"
+#include "engine/skeleton/SkeletonData.h"
+
+namespace stage {
+
+class SkeletonJsonReader {
+public:
+    SkeletonJsonReader(SkeletonData& data, Atlas* atlas, float scale, std::string name);
+    // False when the text is not JSON or holds no usable bone; the data is then left empty.
+    bool read(std::string_view text);
+
+private:
+    struct PendingLink {
+        MeshAttachment* mesh = nullptr;
+        Skin* owner = nullptr;
+        std::string key;
+        int slot = 0;
+        std::string sourceSkin;
+        std::string sourceKey;
+        bool inheritDeform = true;
+    };
+
+    // Setup pose (SkeletonJsonReader.cpp).
+    void readInfo(JsonValue info);
+    bool readBones(JsonValue bones);
+    void readBone(JsonValue json, int index, int parent);
+    void readSlots(JsonValue slots);
+    void readIkConstraints(JsonValue constraints);
+    void noteUnappliedConstraints(JsonValue root);
+    void readEvents(JsonValue events);
+    Color4F readColor(JsonValue value, const Color4F& fallback, std::string_view what);
+
+    // Skins and attachments (SkeletonJsonSkins.cpp).
+    void readSkins(JsonValue skins);
+    void readSkin(std::string_view name, JsonValue attachments, JsonValue scoped);
+    Attachment* readAttachment(JsonValue json, const std::string& key, int slot, Skin& skin);
+    bool bindRegion(Attachment& attachment, const std::string& where);
+    bool readVertices(JsonValue json, int vertexCount, VertexAttachment& out, const std::string& where);
+    bool readMesh(JsonValue json, MeshAttachment& mesh, const std::string& where);
+    void resolveLinkedMeshes();
+
+    // Animations (SkeletonJsonAnimations.cpp).
+    void readAnimations(JsonValue animations);
+    void readAnimation(std::string_view name, JsonValue json);
+    template <class Visit>
+    void forEachTimeline(JsonValue section, const char* kind, const Animation& animation, Visit visit);
+    void readBoneTimelines(JsonValue bones, Animation& animation);
+    void readSlotTimelines(JsonValue slots, Animation& animation);
+    void readIkTimelines(JsonValue ik, Animation& animation);
+    void readDeformTimelines(JsonValue deform, Animation& animation);
+    void readDrawOrder(JsonValue keys, Animation& animation);
+    void readEventKeys(JsonValue keys, Animation& animation);
+    bool drawOrderOf(JsonValue offsets, std::vector<int>& order);
+    template <class Fill>
+    bool readKeys(JsonValue keys, int stride, KeyFrames& out, const std::string& what, Fill fill);
+    Curve readCurve(JsonValue key, const std::string& what);
+    template <class Visit>
+    void forEachKey(JsonValue keys, const std::string& what, Visit visit);
+    // Memory for keys that grow with the skeleton (deform, draw order) is capped, so a small file cannot
+    // ask for gigabytes. False (with a log line) when `floats` more would pass the cap.
+    bool spend(std::size_t floats, const std::string& what);
+
+    void warn(const std::string& text);
+    void warnOnce(const std::string& text);
+    int boneIndex(std::string_view name) const;
+    int slotIndex(std::string_view name) const;
+
+    SkeletonData& data_;
+    Atlas* atlas_;
+    float scale_;
+    std::string name_;
+    std::unordered_map<std::string, int> bonesByName_;
+    std::unordered_map<std::string, int> slotsByName_;
+    std::vector<int> boneFromFileIndex_;  // weighted vertices name bones by their place in the file
+    std::vector<PendingLink> links_;
+    std::set<std::string> warned_;
+    std::size_t budget_ = 0;
+};
+
+}  // namespace stage

@@ -1,0 +1,201 @@
+// Every file the manifests put into the stand-in pack loads the way the game will load it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "FileSniff.h"
+#include "Generator.h"
+#include "PackPlan.h"
+#include "RepoPaths.h"
+#include "engine/audio/SdlAudio.h"
+#include "engine/base/Random.h"
+#include "engine/particle/EmbeddedPicture.h"
+#include "engine/particle/EmitterConfig.h"
+#include "engine/particle/ParticleEmitter.h"
+#include "engine/particle/Plist.h"
+#include "engine/platform/Files.h"
+#include "engine/render/FontLibrary.h"
+
+namespace assetpack {
+namespace {
+
+using assetgen::Entry;
+
+class ThePack : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        plan_ = new assetgen::PackPlan(assetgen::readManifests({manifestFolder()}));
+        index_ = new std::map<std::string, std::string>;
+        std::istringstream lines(fileText(assetgen::kPackIndexName));
+        std::string kind, name;
+        while (std::getline(lines, kind, '\t') && std::getline(lines, name)) (*index_)[name] = kind;
+    }
+    static void TearDownTestSuite() {
+        delete plan_;
+        delete index_;
+    }
+    void SetUp() override { ASSERT_TRUE(plan_->errors.empty()) << plan_->errors.front().toString(); }
+
+    static std::vector<std::uint8_t> fileBytes(const std::string& name) {
+        return stage::Files::readFile((packFolder() / name).string()).value_or(std::vector<std::uint8_t>{});
+    }
+    static std::string fileText(const std::string& name) {
+        const auto bytes = fileBytes(name);
+        return {bytes.begin(), bytes.end()};
+    }
+    // Calls check(entry, spec) for every entry of one kind.
+    template <class Spec, class Check>
+    static void forEach(Check check) {
+        for (const Entry& entry : plan_->entries)
+            if (const auto* spec = std::get_if<Spec>(&entry.spec)) check(entry, *spec);
+    }
+
+    static assetgen::PackPlan* plan_;
+    static std::map<std::string, std::string>* index_;   // file name -> kind
+};
+
+assetgen::PackPlan* ThePack::plan_ = nullptr;
+std::map<std::string, std::string>* ThePack::index_ = nullptr;
+
+TEST_F(ThePack, HoldsEveryDeclaredFileUnderItsKind) {
+    std::size_t files = 0;
+    for (const Entry& entry : plan_->entries) {
+        const auto outputs = entry.outputs();
+        const char* kinds[] = {entry.kindName(), "atlas", "page"};
+        for (std::size_t i = 0; i < outputs.size(); ++i, ++files) {
+            EXPECT_EQ(index_->count(outputs[i]) ? index_->at(outputs[i]) : "(absent)", kinds[i]) << outputs[i];
+            EXPECT_FALSE(fileBytes(outputs[i]).empty()) << outputs[i] << " is missing or empty";
+        }
+    }
+    EXPECT_EQ(index_->size(), files) << "the index lists files no manifest declares";
+}
+
+TEST_F(ThePack, PicturesHaveTheirDeclaredSize) {
+    forEach<assetgen::PictureSpec>([](const Entry& entry, const assetgen::PictureSpec& spec) {
+        EXPECT_EQ(pngSize(fileBytes(entry.name)), std::pair(spec.width, spec.height)) << entry.name;
+    });
+}
+
+double lastKeyTime(const nlohmann::json& animation) {
+    double last = 0;
+    for (const char* group : {"bones", "slots"}) {
+        if (!animation.contains(group)) continue;
+        for (const auto& [part, timelines] : animation[group].items())
+            for (const auto& [type, keys] : timelines.items())
+                for (const auto& key : keys) last = std::max(last, key.value("time", 0.0));
+    }
+    return last;
+}
+
+TEST_F(ThePack, SkeletonsHaveTheirSlotsAnimationsAndAtlas) {
+    forEach<assetgen::SkeletonSpec>([](const Entry& entry, const assetgen::SkeletonSpec& spec) {
+        SCOPED_TRACE(entry.name);
+        const auto json = nlohmann::json::parse(fileText(entry.name), nullptr, false);
+        ASSERT_FALSE(json.is_discarded());
+        std::vector<std::string> slots, declaredSlots;
+        for (const auto& slot : json["slots"]) slots.push_back(slot.value("name", ""));
+        for (const auto& slot : spec.slots) declaredSlots.push_back(slot.name);
+        EXPECT_EQ(slots, declaredSlots);
+        for (const auto& animation : spec.animations) {
+            ASSERT_TRUE(json["animations"].contains(animation.name)) << animation.name;
+            EXPECT_DOUBLE_EQ(lastKeyTime(json["animations"][animation.name]), animation.duration) << animation.name;
+        }
+
+        // The atlas names its page first, with the page's pixel size, then a region per slot.
+        std::istringstream atlas(fileText(spec.atlas));
+        std::string page, sizeLine;
+        while (page.empty() && std::getline(atlas, page)) {}
+        std::getline(atlas, sizeLine);
+        EXPECT_EQ(page, spec.page);
+        int w = 0, h = 0;
+        ASSERT_EQ(std::sscanf(sizeLine.c_str(), "size: %d,%d", &w, &h), 2) << sizeLine;
+        EXPECT_EQ(pngSize(fileBytes(spec.page)), std::pair(w, h));
+        const std::string atlasText = fileText(spec.atlas);
+        for (const auto& slot : spec.slots)
+            EXPECT_NE(atlasText.find("\n" + slot.name + "\n"), std::string::npos) << "region " << slot.name;
+    });
+}
+
+// Runs the emitter for `seconds` in frames of 1/60 s.
+void runFor(stage::ParticleEmitter& emitter, float seconds) {
+    stage::Random random;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) emitter.update(1.0f / 60, {}, random);
+}
+
+TEST_F(ThePack, ParticleFilesReadAsTheirEmittersAndBurstOrLast) {
+    forEach<assetgen::ParticleSpec>([](const Entry& entry, const assetgen::ParticleSpec& spec) {
+        SCOPED_TRACE(entry.name);
+        const auto plist = stage::readPlist(fileText(entry.name), entry.name);
+        ASSERT_TRUE(plist && plist->type == stage::PlistValue::Type::Dict);
+        const auto config = stage::EmitterConfig::fromPlist(*plist, entry.name);
+        const bool radial = spec.mode == assetgen::EmitterMode::Radial;
+        EXPECT_EQ(config.mode, radial ? stage::EmitterMode::Radial : stage::EmitterMode::Gravity);
+        EXPECT_EQ(config.maxParticles, spec.maxParticles);
+        EXPECT_FLOAT_EQ(config.duration, static_cast<float>(spec.duration));
+        EXPECT_FLOAT_EQ(config.lifespan.base, static_cast<float>(spec.life));
+        if (spec.texture.empty()) {
+            std::string why;
+            const auto picture = stage::unpackEmbeddedPicture(config.textureImageData, why);
+            ASSERT_TRUE(picture) << why;
+            EXPECT_TRUE(pngSize(*picture)) << "the embedded texture is no PNG";
+        } else {
+            EXPECT_EQ(config.textureFileName, spec.texture);
+        }
+
+        // A burst is over once its emission and its longest particle life have passed; an endless
+        // emitter still shows particles then.
+        stage::ParticleEmitter emitter(config);
+        const double longestLife = spec.life + spec.lifeVariance;
+        runFor(emitter, static_cast<float>(spec.duration > 0 ? spec.duration + longestLife : 10.0) + 0.1f);
+        if (spec.duration > 0) {
+            EXPECT_TRUE(emitter.isFinished());
+        } else {
+            EXPECT_TRUE(emitter.isActive());
+            EXPECT_GT(emitter.particleCount(), 0u);
+        }
+    });
+}
+
+TEST_F(ThePack, SoundsAreMp3OrWavAndPlayThroughTheMixer) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto searchPaths = stage::Files::instance().searchPaths();
+    stage::Files::instance().setSearchPaths({packFolder().string()});
+    {
+        stage::SdlAudio audio;
+        ASSERT_TRUE(audio.isOpen());
+        forEach<assetgen::SoundSpec>([&](const Entry& entry, const assetgen::SoundSpec& spec) {
+            const SoundFormat format = soundFormat(fileBytes(entry.name));
+            EXPECT_NE(format, SoundFormat::Unknown) << entry.name;
+            if (spec.kind == assetgen::SoundKind::Music) {
+                audio.playBackgroundMusic(entry.name, true);
+                EXPECT_TRUE(audio.isBackgroundMusicPlaying()) << entry.name;
+                audio.stopBackgroundMusic();
+            } else {
+                const unsigned id = audio.playEffect(entry.name);
+                EXPECT_NE(id, 0u) << entry.name;
+                audio.stopEffect(id);
+            }
+        });
+    }
+    stage::Files::instance().setSearchPaths(searchPaths);
+}
+
+TEST_F(ThePack, FontsOpenFromThePack) {
+    const auto searchPaths = stage::Files::instance().searchPaths();
+    stage::Files::instance().setSearchPaths({packFolder().string()});
+    forEach<assetgen::FontSpec>([](const Entry& entry, const assetgen::FontSpec&) {
+        EXPECT_TRUE(isFontFace(fileBytes(entry.name))) << entry.name;
+        // Found in the pack itself, not matched to an installed face by family.
+        const std::string path = stage::FontLibrary::instance().resolve(entry.name);
+        EXPECT_EQ(std::filesystem::path(path).filename(), entry.name);
+        EXPECT_NE(stage::FontLibrary::instance().open(path, 24), nullptr) << entry.name;
+    });
+    stage::Files::instance().setSearchPaths(searchPaths);
+}
+
+}  // namespace
+}  // namespace assetpack
