@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/LogCapture.h"
+#include "harness/LogCapture.h"
 #include "game/shell/LevelRegistry.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/LogCapture.h"
+#include "harness/LogCapture.h"
 #include "game/shell/LoggingHost.h"
 #include "game/shell/demoClass.h"
 
