@@ -82,15 +82,15 @@ using Lines = std::vector<std::string>;
 }  // namespace
 
 TEST_F(DirectorTest, ReplacingTakesEffectAtTheStartOfTheNextFrame) {
-    LoggedScene* first = scene("a");
-    boot(first);
-    int* firstTicks = countTicks(first);
+    RefPtr<LoggedScene> first = scene("a");  // kept to look at after it is gone from the stage
+    boot(first.get());
+    int* firstTicks = countTicks(first.get());
     step();
     LoggedScene* second = scene("b");
     std::vector<Scene*> hooked;
     director()->setSceneReplaceHook([&](Scene* incoming) { hooked.push_back(incoming); });
     director()->replaceScene(second);
-    EXPECT_EQ(runningScene(), first);
+    EXPECT_EQ(runningScene(), first.get());
     EXPECT_EQ(hooked, (std::vector<Scene*>{second}));
     step();
     EXPECT_EQ(runningScene(), second);
@@ -165,8 +165,8 @@ TEST_F(DirectorTest, ATransitionRunsWithTouchesOffAndHandsOverToTheIncomingScene
     auto renderer = std::make_unique<test::RecordingRenderer>();
     test::RecordingRenderer* recorder = renderer.get();
     director()->setRenderer(std::move(renderer));
-    LoggedScene* outgoing = scene("out");
-    boot(outgoing);
+    RefPtr<LoggedScene> outgoing = scene("out");
+    boot(outgoing.get());
     outgoing->addChild(ColorLayer::create(Color4B(10, 0, 0, 255)));
     LoggedScene* incoming = scene("in");
     incoming->addChild(ColorLayer::create(Color4B(20, 0, 0, 255)));

@@ -236,15 +236,15 @@ TEST_F(NodeTest, EnterAndExitFollowTheSceneRecursively) {
 TEST_F(NodeTest, RemovingWithCleanupStopsTimersAndListenersOfTheWholeSubtree) {
     Scene* scene = boot(Scene::create());
     Node* parent = Node::create();
-    Node* child = Node::create();
-    parent->addChild(child);
+    RefPtr<Node> child = Node::create();  // kept to look at after removal
+    parent->addChild(child.get());
     scene->addChild(parent);
     int ticks = 0;
     child->schedule([&](float) { ++ticks; }, "tick");
-    auto* listener = EventListenerKeyboard::create();
+    RefPtr<EventListenerKeyboard> listener = EventListenerKeyboard::create();
     int keys = 0;
     listener->onKeyReleased = [&](KeyCode, Event*) { ++keys; };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, child);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener.get(), child.get());
     step();
     EXPECT_EQ(ticks, 1);
 
