@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
+#include "engine/render/Image.h"
 
 namespace stage {
 
@@ -66,6 +68,30 @@ public:
     // Counters for tests and benchmarks: commands submitted and batches drawn in the last frame.
     virtual std::size_t commandsLastFrame() const = 0;
     virtual std::size_t batchesLastFrame() const = 0;
+
+    // --- Render targets (RenderTexture). Between push and pop, draws go into the texture, which
+    // is a frame of its own: one unit is one pixel, origin at its lower-left corner. They nest, and
+    // work between frames too (a touch handler stamping into a canvas). A backend without pixels
+    // ignores them.
+    virtual void pushRenderTarget(Texture2D* target) {}
+    virtual void popRenderTarget() {}
+    // Clears the current target (or the screen) to the colour, and its stencil.
+    virtual void clearTarget(const Color4F& color) {}
+    // The target's pixels, top row first (the top of what was drawn); nullopt without pixels.
+    virtual std::optional<Image> readRenderTarget(Texture2D* target) { return std::nullopt; }
+    // The screen as last drawn, top row first, at drawable size; nullopt without pixels.
+    virtual std::optional<Image> readFramebuffer() { return std::nullopt; }
+
+    // --- Stencil clipping (ClippingNode), nestable. Draws after beginClipMask only mark the mask
+    // (fragments with alpha <= threshold do not, unless threshold >= 1: then the whole geometry
+    // does); draws after beginClipContent show only inside the mask (outside it, if inverted);
+    // endClip returns to the enclosing clip or to none.
+    virtual void beginClipMask(float alphaThreshold, bool inverted) {}
+    virtual void beginClipContent() {}
+    virtual void endClip() {}
+
+    // Largest texture side the backend takes (labels cap their pictures to it).
+    virtual int maxTextureSize() const { return 4096; }
 };
 
 }  // namespace stage
