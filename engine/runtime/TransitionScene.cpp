@@ -32,9 +32,10 @@ void TransitionScene::setOutgoing(Scene* outgoing, bool push) {
 
 void TransitionScene::onEnter() {
     Scene::onEnter();
-    Director::getInstance()->getEventDispatcher()->setEnabled(false);
     if (out_) out_->onExitTransitionDidStart();
     in_->onEnter();
+    // After the incoming scene's own onEnter, which may have switched touches on.
+    Director::getInstance()->getEventDispatcher()->setEnabled(false);
     scheduleUpdate();
 }
 
