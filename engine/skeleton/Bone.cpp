@@ -83,6 +83,19 @@ Vec2 Bone::worldToLocal(const Vec2& world) const {
 
 void Bone::updateWorldTransform(const Bone* parent, float skeletonScaleX, float skeletonScaleY,
                                 const Vec2& skeletonPosition, float appliedRotation) {
+    // The common case (inherits everything, no shear) without the general machinery.
+    if (parent && data_->transformMode == TransformMode::Normal && shearX == 0.0f && shearY == 0.0f) {
+        float radians = degreesToRadians(appliedRotation);
+        float cosine = std::cos(radians), sine = std::sin(radians);
+        float la = cosine * scaleX, lb = -sine * scaleY, lc = sine * scaleX, ld = cosine * scaleY;
+        worldX = parent->a * x + parent->b * y + parent->worldX;
+        worldY = parent->c * x + parent->d * y + parent->worldY;
+        a = parent->a * la + parent->b * lc;
+        b = parent->a * lb + parent->b * ld;
+        c = parent->c * la + parent->d * lc;
+        d = parent->c * lb + parent->d * ld;
+        return;
+    }
     const Matrix skeletonScale{skeletonScaleX, 0.0f, 0.0f, skeletonScaleY};
     Matrix world;
     if (!parent) {

@@ -5,44 +5,58 @@
 
 namespace stage {
 
-namespace {
-
-float bezierAt(float s, float p1, float p2) {
-    float inv = 1.0f - s;
-    return 3.0f * inv * inv * s * p1 + 3.0f * inv * s * s * p2 + s * s * s;
-}
-
-float bezierSlope(float s, float p1, float p2) {
-    float inv = 1.0f - s;
-    return 3.0f * inv * inv * p1 + 6.0f * inv * s * (p2 - p1) + 3.0f * s * s * (1.0f - p2);
-}
-
-}  // namespace
-
-Curve Curve::bezier(float x1, float y1, float x2, float y2) {
-    return {Kind::Bezier, std::clamp(x1, 0.0f, 1.0f), y1, std::clamp(x2, 0.0f, 1.0f), y2};
-}
-
-float Curve::apply(float u) const {
-    switch (kind) {
-        case Kind::Linear: return u;
-        case Kind::Stepped: return u >= 1.0f ? 1.0f : 0.0f;
-        case Kind::Bezier: break;
+BezierCurve::BezierCurve(float x1, float y1, float x2, float y2) {
+    x1 = std::clamp(x1, 0.0f, 1.0f);
+    x2 = std::clamp(x2, 0.0f, 1.0f);
+    // B(s) = 3(1−s)²s·p1 + 3(1−s)s²·p2 + s³, expanded.
+    ax_ = 1.0f + 3.0f * x1 - 3.0f * x2;
+    bx_ = 3.0f * x2 - 6.0f * x1;
+    cx_ = 3.0f * x1;
+    ay_ = 1.0f + 3.0f * y1 - 3.0f * y2;
+    by_ = 3.0f * y2 - 6.0f * y1;
+    cy_ = 3.0f * y1;
+    // x'(s) = 3a·s² + 2b·s + c is smallest at an end or at its vertex.
+    float minSlope = std::min(cx_, 3.0f * ax_ + 2.0f * bx_ + cx_);
+    if (ax_ > 0.0f) {
+        float vertex = -bx_ / (3.0f * ax_);
+        if (vertex > 0.0f && vertex < 1.0f) minSlope = std::min(minSlope, cx_ - bx_ * bx_ / (3.0f * ax_));
     }
-    if (u <= 0.0f) return 0.0f;
-    if (u >= 1.0f) return 1.0f;
-    // x(s) is monotone on [0, 1]: Newton steps from s = u, kept inside a shrinking bracket.
-    float low = 0.0f, high = 1.0f, s = u;
-    for (int i = 0; i < 20; ++i) {
-        float error = bezierAt(s, cx1, cx2) - u;
-        if (std::fabs(error) < 1e-6f) break;
+    steep_ = minSlope >= 0.5f;
+    guesses_[kGuesses] = 1.0f;
+    for (int k = 1; k < kGuesses; ++k) {
+        float u = static_cast<float>(k) / kGuesses;
+        guesses_[k] = solve(u, std::max(u, guesses_[k - 1]), guesses_[k - 1], 1.0f);
+    }
+}
+
+float BezierCurve::solve(float u, float s, float low, float high) const {
+    for (int i = 0; i < 32; ++i) {
+        float error = ((ax_ * s + bx_) * s + cx_) * s - u;
+        if (std::fabs(error) < 2e-7f) break;
         if (error > 0.0f) high = s;
         else low = s;
-        float slope = bezierSlope(s, cx1, cx2);
-        float next = slope > 1e-6f ? s - error / slope : -1.0f;
+        float slope = (3.0f * ax_ * s + 2.0f * bx_) * s + cx_;
+        float next = slope > 0.0f ? s - error / slope : -1.0f;
+        // A step that would leave the bracket halves it instead.
         s = next > low && next < high ? next : 0.5f * (low + high);
     }
-    return bezierAt(s, cy1, cy2);
+    return s;
+}
+
+float BezierCurve::apply(float u) const {
+    if (u <= 0.0f) return 0.0f;
+    if (u >= 1.0f) return 1.0f;
+    float scaled = u * kGuesses;
+    int k = std::min(static_cast<int>(scaled), kGuesses - 1);
+    float low = guesses_[k], high = guesses_[k + 1];
+    float s = low + (high - low) * (scaled - static_cast<float>(k));
+    if (steep_) {
+        float slope = (3.0f * ax_ * s + 2.0f * bx_) * s + cx_;
+        s = std::clamp(s - (((ax_ * s + bx_) * s + cx_) * s - u) / slope, low, high);
+    } else {
+        s = solve(u, s, low, high);
+    }
+    return ((ay_ * s + by_) * s + cy_) * s;
 }
 
 }  // namespace stage

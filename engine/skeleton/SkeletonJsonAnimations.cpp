@@ -35,21 +35,21 @@ bool SkeletonJsonReader::spend(std::size_t floats, const std::string& what) {
 }
 
 // 3.0–3.7 write "stepped" or [cx1, cy1, cx2, cy2]; 3.8 writes cx1 as the number "curve" with c2..c4 beside it.
-Curve SkeletonJsonReader::readCurve(JsonValue key, const std::string& what) {
+void SkeletonJsonReader::readCurve(JsonValue key, const std::string& what, KeyFrames& out) {
     JsonValue curve = key["curve"];
-    if (!curve.exists() || curve.isNull()) return Curve::linear();
-    if (curve.isString()) {
-        if (curve.asString() == "stepped") return Curve::stepped();
-        if (curve.asString() != "linear") warnOnce(what + ": unknown curve \"" + std::string(curve.asString()) + "\"; linear used");
-        return Curve::linear();
+    if (curve.isNumber()) {
+        out.addCurve(BezierCurve(curve.asFloat(0.0f), key.getFloat("c2", 0.0f), key.getFloat("c3", 1.0f), key.getFloat("c4", 1.0f)));
+    } else if (curve.isArray() && curve.size() == 4) {
+        out.addCurve(BezierCurve(curve.at(0).asFloat(0.0f), curve.at(1).asFloat(0.0f), curve.at(2).asFloat(1.0f),
+                                 curve.at(3).asFloat(1.0f)));
+    } else if (curve.asString() == "stepped") {
+        out.addCurve(Curve::Kind::Stepped);
+    } else {
+        if (curve.isArray()) warnOnce(what + formatString(": a curve of %zu numbers instead of 4; linear used", curve.size()));
+        else if (curve.exists() && !curve.isNull() && curve.asString() != "linear")
+            warnOnce(what + ": unknown curve \"" + std::string(curve.asString()) + "\"; linear used");
+        out.addCurve(Curve::Kind::Linear);
     }
-    if (curve.isNumber())
-        return Curve::bezier(curve.asFloat(0.0f), key.getFloat("c2", 0.0f), key.getFloat("c3", 1.0f), key.getFloat("c4", 1.0f));
-    if (curve.isArray() && curve.size() == 4)
-        return Curve::bezier(curve.at(0).asFloat(0.0f), curve.at(1).asFloat(0.0f), curve.at(2).asFloat(1.0f),
-                             curve.at(3).asFloat(1.0f));
-    warnOnce(what + formatString(": a curve of %zu numbers instead of 4; linear used", curve.size()));
-    return Curve::linear();
 }
 
 template <class Fill>
@@ -60,7 +60,7 @@ bool SkeletonJsonReader::readKeys(JsonValue keys, int stride, KeyFrames& out, co
         std::size_t start = out.values.size();
         out.values.resize(start + static_cast<std::size_t>(stride));
         fill(key, out.values.data() + start);
-        out.curves.push_back(readCurve(key, what));
+        readCurve(key, what, out);
     });
     return !out.times.empty();
 }

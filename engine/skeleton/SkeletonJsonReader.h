@@ -63,7 +63,7 @@ private:
     bool drawOrderOf(JsonValue offsets, std::vector<int>& order);
     template <class Fill>
     bool readKeys(JsonValue keys, int stride, KeyFrames& out, const std::string& what, Fill fill);
-    Curve readCurve(JsonValue key, const std::string& what);
+    void readCurve(JsonValue key, const std::string& what, KeyFrames& out);
     template <class Visit>
     void forEachKey(JsonValue keys, const std::string& what, Visit visit);
     // Memory for keys that grow with the skeleton (deform, draw order) is capped, so a small file cannot

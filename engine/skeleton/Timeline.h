@@ -2,6 +2,7 @@
 // constraint) are checked when the file is read, so applying never range-checks.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,12 +19,36 @@ struct KeyFrames {
     std::vector<float> times;
     std::vector<float> values;
     std::vector<Curve> curves;
+    std::vector<BezierCurve> beziers;
+
+    void addCurve(Curve::Kind kind) { curves.push_back({kind, 0}); }
+    void addCurve(const BezierCurve& bezier) {
+        curves.push_back({Curve::Kind::Bezier, static_cast<uint32_t>(beziers.size())});
+        beziers.push_back(bezier);
+    }
 
     std::size_t size() const { return times.size(); }
-    // The last key at or before `time`, or -1 before the first key.
-    int keyAt(float time) const;
+    // The last key at or before `time`, or -1 before the first key. (Inline: posing calls these for
+    // every timeline of every skeleton each frame.)
+    int keyAt(float time) const {
+        return static_cast<int>(std::upper_bound(times.begin(), times.end(), time) - times.begin()) - 1;
+    }
     // How far from key i towards key i + 1 the value has moved at `time` (0 for the last key).
-    float progress(int key, float time) const;
+    float progress(int key, float time) const {
+        std::size_t next = static_cast<std::size_t>(key) + 1;
+        if (next >= times.size()) return 0.0f;
+        float start = times[next - 1];
+        float span = times[next] - start;
+        if (!(span > 0.0f)) return 1.0f;
+        const Curve& curve = curves[next - 1];
+        float u = (time - start) / span;
+        switch (curve.kind) {
+            case Curve::Kind::Linear: return u;
+            case Curve::Kind::Stepped: return u >= 1.0f ? 1.0f : 0.0f;
+            case Curve::Kind::Bezier: break;
+        }
+        return beziers[curve.bezier].apply(u);
+    }
     const float* valuesOf(int key) const { return values.data() + static_cast<std::size_t>(key) * static_cast<std::size_t>(stride); }
     float lastTime() const { return times.empty() ? 0.0f : times.back(); }
 };

@@ -54,12 +54,12 @@ TEST(SkeletonJson, ObjectAndArraySkinFilesReadAlike) {
         EXPECT_FLOAT_EQ(data->findAnimation("jump")->getDuration(), 0.5f);
         const BoneTimeline& jump = data->findAnimation("jump")->boneTimelines[0];
         EXPECT_EQ(jump.keys.curves[0].kind, Curve::Kind::Stepped);
-        const Curve& eased = jump.keys.curves[1];
-        EXPECT_EQ(eased.kind, Curve::Kind::Bezier);
-        EXPECT_FLOAT_EQ(eased.cx1, 0.25f);
-        EXPECT_FLOAT_EQ(eased.cy1, 0.0f);
-        EXPECT_FLOAT_EQ(eased.cx2, 0.75f);
-        EXPECT_FLOAT_EQ(eased.cy2, 1.0f);
+        ASSERT_EQ(jump.keys.curves[1].kind, Curve::Kind::Bezier);
+        const BezierCurve& eased = jump.keys.beziers[jump.keys.curves[1].bezier];
+        EXPECT_FLOAT_EQ(eased.cx1(), 0.25f);
+        EXPECT_FLOAT_EQ(eased.cy1(), 0.0f);
+        EXPECT_FLOAT_EQ(eased.cx2(), 0.75f);
+        EXPECT_FLOAT_EQ(eased.cy2(), 1.0f);
     }
 }
 

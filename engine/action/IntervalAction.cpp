@@ -1,0 +1,29 @@
+#include "engine/action/IntervalAction.h"
+
+#include <cmath>
+
+namespace stage {
+
+bool IntervalAction::initWithDuration(float seconds) {
+    if (std::isnan(seconds)) return false;
+    setDuration(seconds > 0.0f ? seconds : 0.0f);
+    return true;
+}
+
+void IntervalAction::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    elapsed_ = 0.0;
+}
+
+void IntervalAction::step(float dt) {
+    elapsed_ += dt;
+    updateElapsed(reachedEnd() ? static_cast<double>(getDuration()) : elapsed_);
+}
+
+bool IntervalAction::isDone() const { return reachedEnd(); }
+
+IntervalAction* IntervalAction::clone() const { return nullptr; }
+
+IntervalAction* IntervalAction::reverse() const { return nullptr; }
+
+}  // namespace stage
