@@ -152,9 +152,11 @@ void ActionManager::update(float dt) {
     if (updating_) return;
     compact();
     updating_ = true;
-    // By index: actions may add actions while they run (appended, so stepped in this frame too);
-    // a removed action only leaves nullptr in its slot until compact().
-    for (std::size_t i = 0; i < running_.size(); ++i) {
+    // By index, over the actions there were when the frame began: actions added meanwhile are
+    // appended and start counting in the next frame; a removed action only leaves nullptr in its
+    // slot until compact().
+    const std::size_t count = running_.size();
+    for (std::size_t i = 0; i < count; ++i) {
         Action* action = running_[i].action;
         if (!action || action->pausedByManager_) continue;
         action->step(dt);

@@ -35,7 +35,8 @@ public:
 
     // One frame: steps every unpaused action in the order the actions were added; an action that
     // finishes is stopped and removed in the same frame. Actions may add or remove actions (of any
-    // node) while they run; an action added during the frame is stepped in it.
+    // node) while they run; one added during the frame starts counting in the next, so that it
+    // runs in step with the step that added it (which ends on a frame of its own).
     void update(float dt);
 
 private:

@@ -42,7 +42,8 @@ void Animate::update(float t) {
     const long count = static_cast<long>(frames.size());
     const long total = count * static_cast<long>(std::max(1u, animation_->getLoops()));
     // Frame k of the run shows from k/total of the time on; the end shows the last frame.
-    const long step = t >= 1.0f ? total - 1 : std::clamp(static_cast<long>(std::floor(t * static_cast<float>(total))), 0L, total - 1);
+    const long reached = static_cast<long>(std::floor(t * static_cast<float>(total)));
+    const long step = t >= 1.0f ? total - 1 : std::clamp(reached, 0L, total - 1);
     const long frame = step % count;
     if (frame == shownFrame_) return;
     shownFrame_ = frame;

@@ -15,10 +15,7 @@ void IntervalAction::startWithTarget(Node* target) {
     elapsed_ = 0.0;
 }
 
-void IntervalAction::step(float dt) {
-    elapsed_ += dt;
-    updateElapsed(reachedEnd() ? static_cast<double>(getDuration()) : elapsed_);
-}
+void IntervalAction::step(float dt) { updateElapsed(advanceElapsed(dt)); }
 
 bool IntervalAction::isDone() const { return reachedEnd(); }
 

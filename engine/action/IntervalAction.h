@@ -29,6 +29,11 @@ public:
 
 protected:
     IntervalAction() = default;
+    // Adds a frame to the elapsed time and returns the time to show: the duration once reached.
+    double advanceElapsed(float dt) {
+        elapsed_ += dt;
+        return reachedEnd() ? static_cast<double>(getDuration()) : elapsed_;
+    }
 
 private:
     // An endless action (a repeat for ever) has an infinite duration and never gets there.

@@ -21,7 +21,8 @@ void JumpBy::startWithTarget(Node* target) {
 }
 
 void JumpBy::update(float t) {
-    if (target_) offset_.place(*target_, Vec2{delta_.x * t, delta_.y * t + interpolate::jumpHeight(height_, jumps_, t)});
+    if (!target_) return;
+    offset_.place(*target_, Vec2{delta_.x * t, delta_.y * t + interpolate::jumpHeight(height_, jumps_, t)});
 }
 
 JumpBy* JumpBy::clone() const { return create(getDuration(), delta_, height_, jumps_); }

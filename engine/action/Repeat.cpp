@@ -68,6 +68,8 @@ bool Repeat::runInstantRound(unsigned run) {
     return true;
 }
 
+void Repeat::step(float dt) { Repeat::updateChildren(advanceElapsed(dt)); }
+
 void Repeat::updateChildren(double seconds) {
     // Most frames fall inside the round that runs.
     if (innerRunning_ && seconds < roundUntil_) {

@@ -18,6 +18,8 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
+    // Straight to this composite's own time keeping, a call less per frame.
+    void step(float dt) override;
     void update(float t) override;
     Repeat* clone() const override;
     Repeat* reverse() const override;

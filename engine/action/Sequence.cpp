@@ -41,6 +41,8 @@ void Sequence::stop() {
 
 void Sequence::update(float t) { updateChildren(static_cast<double>(t) * getDuration()); }
 
+void Sequence::step(float dt) { Sequence::updateChildren(advanceElapsed(dt)); }
+
 void Sequence::updateChildren(double seconds) {
     // Most frames fall inside the step that runs.
     if (running_ && seconds < runningUntil_) {

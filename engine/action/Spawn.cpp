@@ -54,7 +54,8 @@ void Spawn::updateChildren(double seconds) {
     for (Part& part : parts_) {
         if (!part.running) continue;
         // The longest parts are only stopped with the spawn, so an easing may still overshoot them.
-        const bool finished = part.duration == 0.0 || (part.duration < longest && seconds >= part.duration - kTimeEpsilon);
+        const bool finished =
+            part.duration == 0.0 || (part.duration < longest && seconds >= part.duration - kTimeEpsilon);
         if (!finished) {
             part.action->updateElapsed(composite::snapToEnd(seconds, part.duration));
             if (run != runCount()) return;

@@ -29,7 +29,8 @@ void TintBy::startWithTarget(Node* target) {
 
 void TintBy::update(float t) {
     if (!target_) return;
-    target_->setColor({shifted(from_.r, deltaRed_, t), shifted(from_.g, deltaGreen_, t), shifted(from_.b, deltaBlue_, t)});
+    target_->setColor(
+        {shifted(from_.r, deltaRed_, t), shifted(from_.g, deltaGreen_, t), shifted(from_.b, deltaBlue_, t)});
 }
 
 TintBy* TintBy::clone() const { return create(getDuration(), deltaRed_, deltaGreen_, deltaBlue_); }

@@ -70,7 +70,8 @@ TEST_F(ActionTest, TagsFindCountAndStopActions) {
 TEST_F(ActionTest, StoppingEverythingStopsEveryRunningActionOnce) {
     Node* one = addNode();
     Node* two = addNode();
-    one->runAction(Sequence::create(RecordingAction::create(&log, "a", 1.0f), RecordingAction::create(&log, "b", 1.0f)));
+    one->runAction(
+        Sequence::create(RecordingAction::create(&log, "a", 1.0f), RecordingAction::create(&log, "b", 1.0f)));
     two->runAction(Spawn::create(RecordingAction::create(&log, "c", 1.0f), RecordingAction::create(&log, "d", 2.0f)));
     frames(1);
     log.clear();
@@ -95,7 +96,7 @@ TEST_F(ActionTest, AnActionThatIsAlreadyRunningIsNotAddedTwice) {
     EXPECT_EQ(two->getPositionX(), 10.0f);
 }
 
-TEST_F(ActionTest, ActionsStartedByAnotherActionRunFromTheSameFrame) {
+TEST_F(ActionTest, ActionsStartedByAnotherActionStartCountingInTheNextFrame) {
     Node* node = addNode();
     Node* other = addNode();
     node->runAction(Sequence::create(DelayTime::create(0.05f), CallFunc::create([node, other] {
@@ -103,7 +104,10 @@ TEST_F(ActionTest, ActionsStartedByAnotherActionRunFromTheSameFrame) {
         other->runAction(MoveBy::create(0.05f, {6, 0}));
     })));
     frames(3);
-    // Both moves got the whole third frame: the node's own turn and the later node's had not passed.
+    EXPECT_EQ(node->getPositionX(), 0.0f);
+    EXPECT_EQ(other->getPositionX(), 0.0f);
+    frames(1);
     EXPECT_FLOAT_EQ(node->getPositionX(), 2.0f);
     EXPECT_FLOAT_EQ(other->getPositionX(), 2.0f);
+    EXPECT_EQ(framesUntilIdle(node, 10), 2);  // the moves end 0.05 s after the callback, to the frame
 }

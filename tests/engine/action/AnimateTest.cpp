@@ -7,6 +7,27 @@ using namespace stage;
 using stage::test::ActionTest;
 
 namespace {
+// Like the game's own picture-change step: when reached it has its sprite run a wait and then a
+// one-frame animation beside the sequence, and itself only lasts as long as the wait.
+class PictureAfter : public IntervalAction {
+public:
+    static PictureAfter* create(const std::string& file, float wait) {
+        auto* action = new PictureAfter();
+        action->file_ = file;
+        action->initWithDuration(wait);
+        action->autorelease();
+        return action;
+    }
+    void startWithTarget(Node* target) override {
+        IntervalAction::startWithTarget(target);
+        FrameAnimation* picture = FrameAnimation::create({file_}, 0.1f);
+        target->runAction(Sequence::create(DelayTime::create(getDuration()), Animate::create(picture)));
+    }
+
+private:
+    std::string file_;
+};
+
 class AnimateTest : public ActionTest {
 protected:
     void SetUp() override {
@@ -44,10 +65,11 @@ TEST_F(AnimateTest, RestoringTheOriginalFrameIsAskedForByTheAnimation) {
     EXPECT_EQ(sprite->getFileName(), "start.png");
 }
 
-TEST_F(AnimateTest, APictureChangeAfterAWaitLandsWithTheNextStepOfTheSequence) {
+TEST_F(AnimateTest, AnAnimationInASequenceShowsItsFirstFrameWhenReached) {
     Sprite* sprite = addNode(Sprite::create("start.png"));
     std::string seenByNextStep;
-    sprite->runAction(Sequence::create(DelayTime::create(0.5f), Animate::create(FrameAnimation::create({"next.png"}, 0.1f)),
+    Animate* next = Animate::create(FrameAnimation::create({"next.png"}, 0.1f));
+    sprite->runAction(Sequence::create(DelayTime::create(0.5f), next,
                                        CallFunc::create([&] { seenByNextStep = sprite->getFileName(); })));
     frames(29);
     EXPECT_EQ(sprite->getFileName(), "start.png");
@@ -55,4 +77,17 @@ TEST_F(AnimateTest, APictureChangeAfterAWaitLandsWithTheNextStepOfTheSequence) {
     EXPECT_EQ(sprite->getFileName(), "next.png");
     framesUntilIdle(sprite, 100);
     EXPECT_EQ(seenByNextStep, "next.png");
+}
+
+TEST_F(AnimateTest, AStepThatStartsAnotherActionStaysInStepWithIt) {
+    Sprite* sprite = addNode(Sprite::create("start.png"));
+    bool nextStepRan = false;
+    sprite->runAction(Sequence::create(DelayTime::create(0.25f), PictureAfter::create("next.png", 0.5f),
+                                       CallFunc::create([&] { nextStepRan = true; })));
+    frames(44);
+    EXPECT_EQ(sprite->getFileName(), "start.png");
+    EXPECT_FALSE(nextStepRan);
+    frames(1);  // 0.75 s: the picture changes in the frame the sequence moves on
+    EXPECT_EQ(sprite->getFileName(), "next.png");
+    EXPECT_TRUE(nextStepRan);
 }

@@ -30,7 +30,8 @@ TEST_F(ActionTest, TheTwoLargestRepeatCountsRunForTheLifeOfTheNode) {
         SCOPED_TRACE(times);
         int calls = 0;
         Node* node = addNode();
-        node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.05f), CallFunc::create([&calls] { ++calls; })), times));
+        auto* round = Sequence::create(DelayTime::create(0.05f), CallFunc::create([&calls] { ++calls; }));
+        node->runAction(Repeat::create(round, times));
         frames(10000, 0.1f);
         EXPECT_EQ(calls, 20000);
         EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
@@ -44,7 +45,8 @@ TEST_F(ActionTest, ZeroDurationRoundsRunAllAtOnceOrOncePerFrameForEver) {
     node->runAction(Repeat::create(CallFunc::create([&] { ++counted; }), 3));
     node->runAction(RepeatForever::create(CallFunc::create([&] { ++forever; })));
     node->runAction(Repeat::create(CallFunc::create([&] { ++foreverByCount; }), kRepeatForever));
-    node->runAction(RepeatForever::create(Sequence::create(CallFunc::create([&] { ++pairs; }), CallFunc::create([&] { ++pairs; }))));
+    auto countPair = [&] { ++pairs; };
+    node->runAction(RepeatForever::create(Sequence::create(CallFunc::create(countPair), CallFunc::create(countPair))));
     frames(1);
     EXPECT_EQ(counted, 3);
     EXPECT_EQ(node->getNumberOfRunningActions(), 3u);
@@ -66,7 +68,8 @@ TEST_F(ActionTest, AnEndlessRepeatInsideASequenceKeepsTheSequenceGoing) {
     int before = 0, rounds = 0, after = 0;
     Node* node = addNode();
     node->runAction(Sequence::create(CallFunc::create([&] { ++before; }),
-                                     RepeatForever::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++rounds; }))),
+                                     RepeatForever::create(Sequence::create(DelayTime::create(0.5f),
+                                                                            CallFunc::create([&] { ++rounds; }))),
                                      CallFunc::create([&] { ++after; })));
     frames(100, 0.1f);
     EXPECT_EQ(before, 1);

@@ -25,7 +25,8 @@ private:
 
 TEST_F(ActionTest, SequenceCarriesLeftoverTimeIntoTheNextStep) {
     Node* node = addNode();
-    node->runAction(Sequence::create(RecordingAction::create(&log, "a", 0.25f), RecordingAction::create(&log, "b", 0.25f)));
+    node->runAction(
+        Sequence::create(RecordingAction::create(&log, "a", 0.25f), RecordingAction::create(&log, "b", 0.25f)));
     frames(1, 0.3f);
     // a ends 0.05 s into the frame; b starts in the same frame with those 0.05 s.
     EXPECT_EQ(log, (Log{"a start", "a t=1", "a stop", "b start", "b t=0.2"}));
@@ -50,7 +51,8 @@ TEST_F(ActionTest, ZeroDurationStepsInARowRunInOneFrame) {
 TEST_F(ActionTest, CallFuncReceivesTheNodeTheSequenceRunsOn) {
     Node* node = addNode();
     Node* seen = nullptr;
-    node->runAction(Sequence::create(DelayTime::create(0.01f), CallFuncN::create([&seen](Node* target) { seen = target; })));
+    auto see = [&seen](Node* target) { seen = target; };
+    node->runAction(Sequence::create(DelayTime::create(0.01f), CallFuncN::create(see)));
     frames(1);
     EXPECT_EQ(seen, node);
 }
@@ -75,7 +77,8 @@ TEST_F(ActionTest, StoppingASequenceStopsOnlyTheStepThatRuns) {
 
 TEST_F(ActionTest, SpawnRunsSideBySideAndStopsEachPartWhenItsTimeIsUp) {
     Node* node = addNode();
-    node->runAction(Spawn::create(RecordingAction::create(&log, "short", 0.2f), RecordingAction::create(&log, "long", 0.4f),
+    node->runAction(Spawn::create(RecordingAction::create(&log, "short", 0.2f),
+                                  RecordingAction::create(&log, "long", 0.4f),
                                   RecordingAction::create(&log, "zero", 0.0f)));
     EXPECT_EQ(log, (Log{"short start", "long start", "zero start"}));
     log.clear();
@@ -120,7 +123,8 @@ TEST_F(ActionTest, ACallbackMayRemoveItsParentOrStopItsOwnActions) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 
-    node->runAction(Sequence::create(CallFunc::create([&] { parent->removeFromParent(); }), CallFunc::create([&] { ++calls; })));
+    node->runAction(
+        Sequence::create(CallFunc::create([&] { parent->removeFromParent(); }), CallFunc::create([&] { ++calls; })));
     parent->runAction(DelayTime::create(1.0f));
     AutoreleasePool::current().drain();
     frames(1);
