@@ -78,8 +78,11 @@ bool ensureCompiled(ShaderProgram& program, void* owner) {
         return false;
     }
     gpu.program = linked;
+    GLint current = 0;  // the caller's binding stays as it was
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
     glUseProgram(linked);
     glUniform1i(glGetUniformLocation(linked, "u_texture"), 0);
+    glUseProgram(static_cast<GLuint>(current));
     return true;
 }
 

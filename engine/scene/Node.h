@@ -15,6 +15,7 @@
 namespace stage {
 
 class Action;
+class EventDispatcher;
 class Renderer;
 class Scene;
 class Touch;
@@ -30,10 +31,13 @@ public:
 
     static Node* create();
     virtual bool init();
+    // Public so that createAutoreleased can build any node; use the create() factories.
+    Node();
     ~Node() override;
 
-    // --- Tree. A parent retains its children. Children are kept sorted for drawing by local z, then
-    // order of arrival; setLocalZOrder gives a child a new arrival so it goes last among equal z.
+    // --- Tree. A parent retains its children. Children are kept sorted for drawing by global z, then
+    // local z, then order of arrival (global z orders siblings only, it does not lift a node out of
+    // its parent). Changing a child's local z gives it a new arrival, so it goes last among equal z.
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
@@ -51,12 +55,16 @@ public:
     void removeAllChildren() { removeAllChildrenWithCleanup(true); }
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
+    // Sets the child's local z and always gives it a new arrival (to the front of its equals).
     virtual void reorderChild(Node* child, int localZOrder);
+    // Children are always kept sorted; kept for callers that ask for it.
     void sortAllChildren();
     // The scene this node stands in, or nullptr.
     Scene* getScene() const;
+    // This node and its descendants, back to front as they draw (visible or not).
+    void forEachInDrawOrder(const std::function<void(Node*)>& visitor);
 
-    // --- Order.
+    // --- Order. Setting the local z it already has changes nothing.
     virtual void setLocalZOrder(int localZOrder);
     int getLocalZOrder() const { return localZOrder_; }
     virtual void setGlobalZOrder(float globalZOrder);
@@ -129,7 +137,8 @@ public:
     virtual void updateDisplayedColor(const Color3B& parentColor);
 
     // --- Life cycle. onEnter runs when the node joins a running scene (recursively), onExit when it
-    // leaves. Timers and actions added before entering start counting on enter.
+    // leaves. Entering resumes the node's timers, actions and listeners, leaving pauses them, so
+    // timers and actions added before entering start counting on enter.
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
@@ -137,6 +146,7 @@ public:
     // Stops actions, timers and listeners of this node and all its descendants.
     virtual void cleanup();
     bool isRunning() const { return running_; }
+    bool isTransitionFinished() const { return transitionFinished_; }
 
     // --- Actions (through the director's action manager).
     Action* runAction(Action* action);
@@ -178,21 +188,31 @@ public:
     void setUserObject(Ref* object);
     Ref* getUserObject() const { return userObject_; }
 
+    // The picture or skeleton file this node shows, as the game named it ("" for none). Tests and
+    // the replay's tapon find nodes by it.
+    virtual std::string getSourceFileName() const { return {}; }
+
     // Sees every addChild anywhere (the program's trace and the tests use it). Pass {} to clear.
     static void setChildAddedObserver(ChildAddedObserver observer);
 
 protected:
-    Node();
-    // Called when this node's children order or transform-relevant state changes.
+    // Called when this node's transform-relevant state changes.
     void markTransformDirty() { transformDirty_ = true; }
     void insertChild(Node* child, int localZOrder);
 
 private:
-    void detachChild(Node* child, std::size_t index, bool cleanup);
+    friend class EventDispatcher;  // keeps listenerCount_
+
+    void detachChild(Node* child, bool cleanup);
+    void placeChild(Node* child);
+    void removeFromChildren(Node* child);
+    void enterChild(Node* child);
+    std::vector<Node*> childrenSnapshot() const;
+    Color3B parentColorForCascade() const;
+    uint8_t parentOpacityForCascade() const;
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
-    bool reorderDirty_ = false;
 
     int localZOrder_ = 0;
     float globalZOrder_ = 0.0f;
@@ -219,7 +239,9 @@ private:
     bool cascadeColor_ = false;
 
     bool running_ = false;
+    bool transitionFinished_ = false;
     bool paused_ = false;
+    int listenerCount_ = 0;  // scene-graph listeners the dispatcher holds for this node
 
     void* userData_ = nullptr;
     Ref* userObject_ = nullptr;

@@ -46,10 +46,13 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
+    std::string getSourceFileName() const override { return fileName_; }
+
+    // Public so that createAutoreleased can build it; use the create() factories.
+    Sprite() = default;
     ~Sprite() override;
 
 protected:
-    Sprite() = default;
     // The four corners in node space and their texture coordinates, for subclasses that draw differently.
     void buildQuad(Vertex out[4], const AffineTransform& nodeToWorld) const;
 

@@ -5,7 +5,6 @@
 #include <map>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
 
 #include "FileSniff.h"
 #include "Generator.h"
@@ -19,6 +18,10 @@
 #include "engine/particle/Plist.h"
 #include "engine/platform/Files.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/skeleton/Atlas.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "harness/LogCapture.h"
 
 namespace assetpack {
 namespace {
@@ -80,43 +83,52 @@ TEST_F(ThePack, PicturesHaveTheirDeclaredSize) {
     });
 }
 
-double lastKeyTime(const nlohmann::json& animation) {
-    double last = 0;
-    for (const char* group : {"bones", "slots"}) {
-        if (!animation.contains(group)) continue;
-        for (const auto& [part, timelines] : animation[group].items())
-            for (const auto& [type, keys] : timelines.items())
-                for (const auto& key : keys) last = std::max(last, key.value("time", 0.0));
+// The axis-aligned box of a slot's attachment in the setup pose, in skeleton space.
+assetgen::Box setupBoxOf(const stage::Skeleton& skeleton, const stage::Slot& slot) {
+    std::vector<float> points;
+    const std::size_t floats = skeleton.computeWorldVertices(slot, points);
+    if (floats < 2) return {};
+    float left = points[0], right = points[0], bottom = points[1], top = points[1];
+    for (std::size_t i = 0; i + 1 < floats; i += 2) {
+        left = std::min(left, points[i]), right = std::max(right, points[i]);
+        bottom = std::min(bottom, points[i + 1]), top = std::max(top, points[i + 1]);
     }
-    return last;
+    return {left, bottom, right - left, top - bottom};
 }
 
-TEST_F(ThePack, SkeletonsHaveTheirSlotsAnimationsAndAtlas) {
+TEST_F(ThePack, SkeletonsLoadWithTheirSlotBoxesAndAnimations) {
     forEach<assetgen::SkeletonSpec>([](const Entry& entry, const assetgen::SkeletonSpec& spec) {
         SCOPED_TRACE(entry.name);
-        const auto json = nlohmann::json::parse(fileText(entry.name), nullptr, false);
-        ASSERT_FALSE(json.is_discarded());
-        std::vector<std::string> slots, declaredSlots;
-        for (const auto& slot : json["slots"]) slots.push_back(slot.value("name", ""));
-        for (const auto& slot : spec.slots) declaredSlots.push_back(slot.name);
-        EXPECT_EQ(slots, declaredSlots);
-        for (const auto& animation : spec.animations) {
-            ASSERT_TRUE(json["animations"].contains(animation.name)) << animation.name;
-            EXPECT_DOUBLE_EQ(lastKeyTime(json["animations"][animation.name]), animation.duration) << animation.name;
-        }
+        stage::test::LogCapture log;
+        stage::RefPtr<stage::Atlas> atlas = stage::Atlas::createFromText(fileText(spec.atlas), "", spec.atlas);
+        ASSERT_EQ(atlas->getPages().size(), 1u);
+        const stage::AtlasPage& page = atlas->getPages()[0];
+        EXPECT_EQ(page.name, spec.page);
+        EXPECT_EQ(pngSize(fileBytes(spec.page)), std::pair(page.width, page.height));
 
-        // The atlas names its page first, with the page's pixel size, then a region per slot.
-        std::istringstream atlas(fileText(spec.atlas));
-        std::string page, sizeLine;
-        while (page.empty() && std::getline(atlas, page)) {}
-        std::getline(atlas, sizeLine);
-        EXPECT_EQ(page, spec.page);
-        int w = 0, h = 0;
-        ASSERT_EQ(std::sscanf(sizeLine.c_str(), "size: %d,%d", &w, &h), 2) << sizeLine;
-        EXPECT_EQ(pngSize(fileBytes(spec.page)), std::pair(w, h));
-        const std::string atlasText = fileText(spec.atlas);
-        for (const auto& slot : spec.slots)
-            EXPECT_NE(atlasText.find("\n" + slot.name + "\n"), std::string::npos) << "region " << slot.name;
+        stage::RefPtr<stage::SkeletonData> data =
+            stage::SkeletonData::createFromJson(fileText(entry.name), atlas.get(), 1.0f, entry.name);
+        ASSERT_FALSE(data->isEmpty());
+        stage::Skeleton skeleton(data.get());
+        skeleton.setToSetupPose();
+        skeleton.updateWorldTransform();
+        // Each slot shows its picture where the manifest put it, to the pixel the page rounds it to:
+        // that box is what a tap hits.
+        for (const auto& declared : spec.slots) {
+            const stage::Slot* slot = skeleton.findSlot(declared.name);
+            ASSERT_NE(slot, nullptr) << "slot " << declared.name;
+            const assetgen::Box box = setupBoxOf(skeleton, *slot);
+            EXPECT_NEAR(box.x, declared.box.x, 1.0) << declared.name;
+            EXPECT_NEAR(box.y, declared.box.y, 1.0) << declared.name;
+            EXPECT_NEAR(box.w, declared.box.w, 1.0) << declared.name;
+            EXPECT_NEAR(box.h, declared.box.h, 1.0) << declared.name;
+        }
+        for (const auto& declared : spec.animations) {
+            const stage::Animation* animation = data->findAnimation(declared.name);
+            ASSERT_NE(animation, nullptr) << "animation " << declared.name;
+            EXPECT_FLOAT_EQ(animation->getDuration(), static_cast<float>(declared.duration)) << declared.name;
+        }
+        EXPECT_EQ(log.count(), 0u) << log.joined();
     });
 }
 

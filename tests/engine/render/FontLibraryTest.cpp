@@ -3,35 +3,23 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/FontMeasurer.h"
+#include "harness/LogCapture.h"
 
-namespace stage {
+namespace stage::test {
 namespace {
 
 std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 class FontLibraryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedPaths_ = Files::instance().searchPaths();
-        Log::resetMissing();
-        sink_ = Log::addMissingSink([this](const std::string& kind, const std::string& file) {
-            if (kind == "font") missing.push_back(file);
-        });
-    }
-    void TearDown() override {
-        Log::removeSink(sink_);
-        Files::instance().setSearchPaths(savedPaths_);
-    }
-
-    std::vector<std::string> missing;
+    void SetUp() override { savedPaths_ = Files::instance().searchPaths(); }
+    void TearDown() override { Files::instance().setSearchPaths(savedPaths_); }
 
 private:
     std::vector<std::string> savedPaths_;
-    int sink_ = 0;
 };
 
 TEST_F(FontLibraryTest, NamesTheGameUsesMapToInstalledFacesOfTheFamilyOrCloseFreeOnes) {
@@ -46,20 +34,21 @@ TEST_F(FontLibraryTest, NamesTheGameUsesMapToInstalledFacesOfTheFamilyOrCloseFre
         {"Marker Felt", "DejaVuSans-Bold.ttf"},
         {"DejaVu Serif", "DejaVuSerif.ttf"},
     };
+    LogCapture log;
     FontLibrary& fonts = FontLibrary::instance();
     for (const Case& c : cases) EXPECT_EQ(fileName(fonts.resolve(c.name)), c.file) << c.name;
-    EXPECT_TRUE(missing.empty());
+    EXPECT_EQ(log.count(), 0u) << log.joined();
 }
 
 TEST_F(FontLibraryTest, AnUnknownFontGetsTheFallbackFaceAndOneLogLine) {
+    LogCapture log;
     FontLibrary& fonts = FontLibrary::instance();
-    Log::setEchoToStderr(false);
     std::string first = fonts.resolve("No Such Face 0x51.ttf");
     std::string again = fonts.resolve("No Such Face 0x51.ttf");
-    Log::setEchoToStderr(true);
     EXPECT_EQ(fileName(first), "DejaVuSans.ttf");
     EXPECT_EQ(again, first);
-    EXPECT_EQ(missing, std::vector<std::string>{"No Such Face 0x51.ttf"});
+    EXPECT_EQ(log.count(), 1u) << log.joined();
+    EXPECT_TRUE(log.has({"font", "No Such Face 0x51.ttf"}));
     EXPECT_NE(fonts.openByName("No Such Face 0x51.ttf", 20), nullptr);
 }
 
@@ -101,4 +90,4 @@ TEST(FontMeasurerTest, FitAgreesWithWidthAndOutlineAddsToBothAxes) {
 }
 
 }  // namespace
-}  // namespace stage
+}  // namespace stage::test

@@ -1,0 +1,56 @@
+// The base of everything a node can run: started on a target, stepped once per frame by the
+// ActionManager, stopped when done or when the target's actions are stopped.
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace stage {
+
+class Node;
+
+class Action : public Ref {
+public:
+    static constexpr int INVALID_TAG = -1;
+
+    // Binds the action to its target and resets its progress; a subclass calls the base first.
+    virtual void startWithTarget(Node* target);
+    // Unbinds the action; a subclass calls the base last. Called exactly once per start.
+    virtual void stop();
+    // One frame of dt seconds.
+    virtual void step(float dt) = 0;
+    // The state at fraction t of the action (0 = start, 1 = end).
+    virtual void update(float t);
+    virtual bool isDone() const;
+
+    // A fresh copy that can run on another node, or nullptr when the action cannot be copied.
+    virtual Action* clone() const;
+    // The action played backwards, or nullptr when it has no reverse.
+    virtual Action* reverse() const;
+
+    // The node the action runs on: set from start to stop, nullptr otherwise.
+    Node* getTarget() const { return target_; }
+    // The node the action was last started on; kept after stop.
+    Node* getOriginalTarget() const { return originalTarget_; }
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+protected:
+    Action() = default;
+    // Changes at every start and stop. A composite action compares it around each call into a
+    // child: a child's callback may stop (and even restart) the composite, which must then return.
+    unsigned runCount() const { return runCount_; }
+
+    Node* target_ = nullptr;
+
+private:
+    friend class ActionManager;
+    Node* originalTarget_ = nullptr;
+    int tag_ = INVALID_TAG;
+    unsigned runCount_ = 0;
+    // The manager's bookkeeping, kept here so that stepping touches nothing but the action.
+    unsigned managerSlot_ = 0;
+    bool heldByManager_ = false;
+    bool pausedByManager_ = false;
+};
+
+}  // namespace stage

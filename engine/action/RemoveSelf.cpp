@@ -1,0 +1,20 @@
+#include "engine/action/RemoveSelf.h"
+
+#include "engine/scene/Node.h"
+
+namespace stage {
+
+RemoveSelf* RemoveSelf::create(bool cleanup) { return createAutoreleased<RemoveSelf>(cleanup); }
+
+bool RemoveSelf::init(bool cleanup) {
+    cleanup_ = cleanup;
+    return true;
+}
+
+void RemoveSelf::update(float) {
+    if (target_) target_->removeFromParentAndCleanup(cleanup_);
+}
+
+RemoveSelf* RemoveSelf::clone() const { return create(cleanup_); }
+
+}  // namespace stage

@@ -1,0 +1,77 @@
+#include "engine/scene/Texture.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+
+namespace stage {
+
+Texture2D* Texture2D::createFromFile(const std::string& file) {
+    auto* texture = new (std::nothrow) Texture2D();
+    if (!texture) return nullptr;
+    texture->path_ = file;
+    std::optional<std::vector<uint8_t>> bytes = Files::instance().readBytes(file);
+    std::optional<std::pair<int, int>> size = bytes ? Image::peekSize(*bytes) : std::nullopt;
+    if (size) {
+        texture->width_ = size->first;
+        texture->height_ = size->second;
+    } else {
+        Log::missing("picture", file, bytes ? "not a PNG or JPEG picture" : "");
+        texture->placeholder_ = true;
+        texture->image_ = Image::placeholder();
+        texture->width_ = texture->image_->width;
+        texture->height_ = texture->image_->height;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* Texture2D::createWithImage(Image image, const std::string& key) {
+    auto* texture = new (std::nothrow) Texture2D();
+    if (!texture) return nullptr;
+    texture->path_ = key;
+    texture->decodeTried_ = true;
+    texture->updateImage(std::move(image));
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* Texture2D::createRenderTarget(int width, int height) {
+    auto* texture = new (std::nothrow) Texture2D();
+    if (!texture) return nullptr;
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->renderTarget_ = true;
+    texture->autorelease();
+    return texture;
+}
+
+const Image* Texture2D::image() const {
+    if (renderTarget_) return nullptr;
+    if (!image_ && !decodeTried_) {
+        decodeTried_ = true;
+        std::optional<std::vector<uint8_t>> bytes = Files::instance().readBytes(path_);
+        if (bytes) image_ = Image::decode(*bytes);
+        if (image_) {
+            image_->premultiplyAlpha();
+        } else {
+            // The header looked right but the pixels do not decode: show the placeholder at that size.
+            Log::missing("picture", path_, "cannot be decoded");
+            image_ = Image::placeholder();
+        }
+    }
+    return image_ ? &*image_ : nullptr;
+}
+
+void Texture2D::updateImage(Image image) {
+    image.premultiplyAlpha();
+    width_ = image.width;
+    height_ = image.height;
+    image_ = std::move(image);
+    ++generation_;
+}
+
+Texture2D::~Texture2D() {
+    if (gpu_.release) gpu_.release(gpu_);
+}
+
+}  // namespace stage
