@@ -1,8 +1,9 @@
 #include "engine/skeleton/SkeletonNode.h"
 
-#include <new>
+#include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Factory.h"
 
 namespace stage {
 
@@ -30,13 +31,7 @@ SkeletonNode* SkeletonNode::create(const std::string& jsonFile, const std::strin
 }
 
 SkeletonNode* SkeletonNode::createWithData(SkeletonData* data) {
-    auto* node = new (std::nothrow) SkeletonNode();
-    if (node && node->initWithData(data)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return createInitialised<SkeletonNode>([&](SkeletonNode& node) { return node.initWithData(data); });
 }
 
 bool SkeletonNode::init() { return initWithData(nullptr); }
@@ -49,14 +44,13 @@ bool SkeletonNode::initWithData(SkeletonData* data) {
     return true;
 }
 
-const std::string& SkeletonNode::getFileName() const {
-    static const std::string none;
-    return getSkeletonData() ? getSkeletonData()->getName() : none;
+std::string SkeletonNode::getSourceFileName() const {
+    return getSkeletonData() ? getSkeletonData()->getName() : std::string();
 }
 
 void SkeletonNode::reportUnknown(const char* kind, const std::string& name) {
     if (reported_.insert(std::string(kind) + "/" + name).second)
-        Log::warning("skeleton", "%s: no %s \"%s\"", getFileName().c_str(), kind, name.c_str());
+        Log::warning("skeleton", "%s: no %s \"%s\"", getSourceFileName().c_str(), kind, name.c_str());
 }
 
 TrackEntry* SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {

@@ -22,12 +22,14 @@ public:
     // Shows data loaded before (and shared with other nodes); nullptr data gives an empty skeleton.
     static SkeletonNode* createWithData(SkeletonData* data);
 
+    // Public for the factory templates; use the create functions.
+    SkeletonNode() = default;
     bool init() override;
     bool initWithData(SkeletonData* data);
 
     SkeletonData* getSkeletonData() const { return skeleton_.getData(); }
     // The JSON file the data came from, as the game named it.
-    const std::string& getFileName() const;
+    std::string getSourceFileName() const override;
     bool isEmpty() const { return skeleton_.getBones().empty(); }
     Skeleton& getSkeleton() { return skeleton_; }
     AnimationState& getAnimationState() { return state_; }
@@ -62,9 +64,6 @@ public:
     Rect getBoundingBox() const override;
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
-
-protected:
-    SkeletonNode() = default;
 
 private:
     void reportUnknown(const char* kind, const std::string& name);
