@@ -26,6 +26,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// clang 14 (the fuzzer build) still needs the deduction guide spelled out.
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 int clampToInt(double value) {
     if (std::isnan(value)) return 0;
