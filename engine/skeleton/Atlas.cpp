@@ -80,6 +80,7 @@ public:
             start = newline + 1;
         }
         for (AtlasRegion& region : atlas_.regions_) finish(region);
+        for (std::size_t i = 0; i < atlas_.regions_.size(); ++i) atlas_.regionsByName_.emplace(atlas_.regions_[i].name, i);
     }
 
 private:
@@ -251,9 +252,8 @@ Atlas* Atlas::createFromText(std::string_view text, const std::string& folder, c
 }
 
 const AtlasRegion* Atlas::findRegion(std::string_view name) const {
-    for (const AtlasRegion& region : regions_)
-        if (region.name == name) return &region;
-    return nullptr;
+    auto found = regionsByName_.find(std::string(name));
+    return found == regionsByName_.end() ? nullptr : &regions_[found->second];
 }
 
 }  // namespace stage

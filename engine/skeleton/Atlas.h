@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,7 @@ private:
 
     std::vector<AtlasPage> pages_;
     std::vector<AtlasRegion> regions_;
+    std::unordered_map<std::string, std::size_t> regionsByName_;  // the first of each name
 };
 
 }  // namespace stage

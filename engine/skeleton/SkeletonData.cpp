@@ -18,20 +18,30 @@ int indexByName(const std::vector<T>& items, std::string_view name) {
 
 }  // namespace
 
-SkeletonData* SkeletonData::createFromJson(std::string_view json, Atlas* atlas, float scale, const std::string& nameForLog) {
+SkeletonData* SkeletonData::createFromJson(std::string_view json, Atlas* atlas, float scale, const std::string& nameForLog,
+                                           std::string* failure) {
     auto* data = new SkeletonData();
-    bool ok = false;
+    std::string name = nameForLog.empty() ? "skeleton" : nameForLog;
+    std::string why;
     try {
-        ok = SkeletonJsonReader(*data, atlas, scale, nameForLog.empty() ? "skeleton" : nameForLog).read(json);
+        SkeletonJsonReader(*data, atlas, scale, name).read(json, why);
     } catch (const std::exception& ex) {
         // Only running out of memory can get here; the skeleton is then empty like any unreadable one.
-        Log::error("skeleton", "%s: %s; the skeleton is empty", nameForLog.c_str(), ex.what());
+        why = ex.what();
     }
-    if (!ok) {
+    if (!why.empty()) {
+        if (failure) *failure = why;
+        else Log::warning("skeleton", "%s: %s; the skeleton is empty", name.c_str(), why.c_str());
         data->release();
-        data = new SkeletonData();
-        data->name_ = nameForLog;
+        return createEmpty(nameForLog);
     }
+    data->autorelease();
+    return data;
+}
+
+SkeletonData* SkeletonData::createEmpty(const std::string& name) {
+    auto* data = new SkeletonData();
+    data->name_ = name;
     data->autorelease();
     return data;
 }

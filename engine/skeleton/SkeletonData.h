@@ -23,10 +23,11 @@ public:
     // empty data (no bones), never nullptr.
     static SkeletonData* createFromFiles(const std::string& jsonFile, const std::string& atlasFile, float scale = 1.0f);
     // Reads skeleton JSON text. `atlas` may be nullptr (attachments then have no pixels); when given,
-    // attachments whose region it lacks are skipped. Malformed text gives empty data; bad parts are
-    // skipped with a log line each. Never nullptr.
+    // attachments whose region it lacks are skipped. Bad parts are skipped with a log line each.
+    // Unreadable text gives empty data and a log line, or, with `failure`, the reason there instead.
+    // Never nullptr.
     static SkeletonData* createFromJson(std::string_view json, Atlas* atlas, float scale = 1.0f,
-                                        const std::string& nameForLog = "");
+                                        const std::string& nameForLog = "", std::string* failure = nullptr);
 
     bool isEmpty() const { return bones_.empty(); }
     const std::string& getName() const { return name_; }
@@ -57,6 +58,7 @@ public:
 private:
     friend class SkeletonJsonReader;
     SkeletonData() = default;
+    static SkeletonData* createEmpty(const std::string& name);
 
     std::string name_;
     std::string version_;

@@ -67,7 +67,7 @@ bool SkeletonJsonReader::readKeys(JsonValue keys, int stride, KeyFrames& out, co
 
 void SkeletonJsonReader::readAnimations(JsonValue animations) {
     for (auto [name, json] : animations.items()) {
-        if (data_.findAnimation(name)) {
+        if (!animationsByName_.emplace(std::string(name), 0).second) {
             warn("a second animation named \"" + std::string(name) + "\"; skipped");
             continue;
         }
@@ -165,7 +165,7 @@ void SkeletonJsonReader::readSlotTimelines(JsonValue slots, Animation& animation
 
 void SkeletonJsonReader::readIkTimelines(JsonValue ik, Animation& animation) {
     for (auto [constraintName, keys] : ik.items()) {
-        int constraint = data_.findIkConstraintIndex(constraintName);
+        int constraint = find(ikByName_, constraintName);
         std::string what = "animation \"" + animation.getName() + "\", IK \"" + std::string(constraintName) + "\"";
         if (constraint < 0) {
             warn(what + ": no such constraint; skipped");
@@ -186,7 +186,7 @@ void SkeletonJsonReader::readIkTimelines(JsonValue ik, Animation& animation) {
 
 void SkeletonJsonReader::readDeformTimelines(JsonValue deform, Animation& animation) {
     for (auto [skinName, slots] : deform.items()) {
-        const Skin* skin = data_.findSkin(skinName);
+        const Skin* skin = findSkin(skinName);
         for (auto [slotName, attachments] : slots.items()) {
             int slot = slotIndex(slotName);
             for (auto [attachmentKey, keys] : attachments.items()) {
@@ -272,7 +272,7 @@ void SkeletonJsonReader::readDrawOrder(JsonValue keys, Animation& animation) {
 void SkeletonJsonReader::readEventKeys(JsonValue keys, Animation& animation) {
     std::string what = "animation \"" + animation.getName() + "\", events";
     forEachKey(keys, what, [&](JsonValue key, float time) {
-        int index = data_.findEventIndex(key.getString("name"));
+        int index = find(eventsByName_, key.getString("name"));
         if (index < 0) {
             warn(what + ": unknown event \"" + std::string(key.getString("name")) + "\"; skipped");
             return;

@@ -62,35 +62,34 @@ void SkeletonJsonReader::warnOnce(const std::string& text) {
     if (warned_.insert(text).second) warn(text);
 }
 
-int SkeletonJsonReader::boneIndex(std::string_view name) const {
-    auto found = bonesByName_.find(std::string(name));
-    return found == bonesByName_.end() ? -1 : found->second;
+int SkeletonJsonReader::find(const NameIndex& index, std::string_view name) {
+    auto found = index.find(std::string(name));
+    return found == index.end() ? -1 : found->second;
 }
 
-int SkeletonJsonReader::slotIndex(std::string_view name) const {
-    auto found = slotsByName_.find(std::string(name));
-    return found == slotsByName_.end() ? -1 : found->second;
+const Skin* SkeletonJsonReader::findSkin(std::string_view name) const {
+    int index = find(skinsByName_, name);
+    return index < 0 ? nullptr : data_.skins_[static_cast<std::size_t>(index)].get();
 }
 
-bool SkeletonJsonReader::read(std::string_view text) {
+void SkeletonJsonReader::read(std::string_view text, std::string& failure) {
     std::string error;
     std::optional<JsonTree> tree = JsonTree::parse(text, &error);
     if (!tree) {
-        warn("not valid JSON (" + error + "); the skeleton is empty");
-        return false;
+        failure = "not valid JSON (" + error + ")";
+        return;
     }
     JsonValue root = tree->root();
     if (!root.isObject()) {
-        warn("the top level is not an object; the skeleton is empty");
-        return false;
+        failure = "the top level is not an object";
+        return;
     }
     data_.name_ = name_;
     data_.atlas_ = atlas_;
     readInfo(root["skeleton"]);
     if (!readBones(root["bones"])) {
-        warn("no bones; the skeleton is empty");
-        data_.bones_.clear();
-        return false;
+        failure = "no bones";
+        return;
     }
     readSlots(root["slots"]);
     readIkConstraints(root["ik"]);
@@ -98,7 +97,6 @@ bool SkeletonJsonReader::read(std::string_view text) {
     readSkins(root["skins"]);
     readEvents(root["events"]);
     readAnimations(root["animations"]);
-    return true;
 }
 
 void SkeletonJsonReader::readInfo(JsonValue info) {
@@ -290,6 +288,8 @@ void SkeletonJsonReader::readIkConstraints(JsonValue constraints) {
     }
     std::stable_sort(data_.ikConstraints_.begin(), data_.ikConstraints_.end(),
                      [](const IkConstraintData& a, const IkConstraintData& b) { return a.order < b.order; });
+    for (std::size_t i = 0; i < data_.ikConstraints_.size(); ++i)
+        ikByName_.emplace(data_.ikConstraints_[i].name, static_cast<int>(i));
 }
 
 void SkeletonJsonReader::noteUnappliedConstraints(JsonValue root) {
@@ -308,6 +308,7 @@ void SkeletonJsonReader::readEvents(JsonValue events) {
         event.audioPath = std::string(json.getString("audio"));
         event.volume = json.getFloat("volume", 1.0f);
         event.balance = json.getFloat("balance", 0.0f);
+        eventsByName_.emplace(event.name, static_cast<int>(data_.events_.size()));
         data_.events_.push_back(std::move(event));
     }
 }

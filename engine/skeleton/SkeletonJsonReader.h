@@ -16,8 +16,9 @@ namespace stage {
 class SkeletonJsonReader {
 public:
     SkeletonJsonReader(SkeletonData& data, Atlas* atlas, float scale, std::string name);
-    // False when the text is not JSON or holds no usable bone; the data is then left empty.
-    bool read(std::string_view text);
+    // Sets `failure` (and leaves the data to be thrown away) when the text is not JSON or holds no
+    // usable bone.
+    void read(std::string_view text, std::string& failure);
 
 private:
     struct PendingLink {
@@ -72,15 +73,24 @@ private:
 
     void warn(const std::string& text);
     void warnOnce(const std::string& text);
-    int boneIndex(std::string_view name) const;
-    int slotIndex(std::string_view name) const;
+
+    // Names to indices, so that big files do not cost a search per lookup.
+    using NameIndex = std::unordered_map<std::string, int>;
+    static int find(const NameIndex& index, std::string_view name);
+    int boneIndex(std::string_view name) const { return find(bonesByName_, name); }
+    int slotIndex(std::string_view name) const { return find(slotsByName_, name); }
+    const Skin* findSkin(std::string_view name) const;
 
     SkeletonData& data_;
     Atlas* atlas_;
     float scale_;
     std::string name_;
-    std::unordered_map<std::string, int> bonesByName_;
-    std::unordered_map<std::string, int> slotsByName_;
+    NameIndex bonesByName_;
+    NameIndex slotsByName_;
+    NameIndex ikByName_;
+    NameIndex skinsByName_;
+    NameIndex eventsByName_;
+    NameIndex animationsByName_;
     std::vector<int> boneFromFileIndex_;  // weighted vertices name bones by their place in the file
     std::vector<PendingLink> links_;
     std::set<std::string> warned_;

@@ -45,7 +45,7 @@ void SkeletonJsonReader::readSkins(JsonValue skins) {
 }
 
 void SkeletonJsonReader::readSkin(std::string_view name, JsonValue attachments, JsonValue scoped) {
-    if (name.empty() || data_.findSkin(name)) {
+    if (name.empty() || findSkin(name)) {
         warn("a skin without a name or with a name used before (\"" + std::string(name) + "\"); skipped");
         return;
     }
@@ -58,7 +58,7 @@ void SkeletonJsonReader::readSkin(std::string_view name, JsonValue attachments, 
     }
     for (auto [unused, constraint] : scoped["ik"].items()) {
         (void)unused;
-        int index = data_.findIkConstraintIndex(constraint.asString());
+        int index = find(ikByName_, constraint.asString());
         if (index >= 0) skin->ikConstraints.push_back(index);
     }
     for (auto [slotName, entries] : attachments.items()) {
@@ -74,6 +74,7 @@ void SkeletonJsonReader::readSkin(std::string_view name, JsonValue attachments, 
         }
     }
     if (skin->getName() == "default") data_.defaultSkin_ = skin.get();
+    skinsByName_.emplace(skin->getName(), static_cast<int>(data_.skins_.size()));
     data_.skins_.push_back(std::move(skin));
 }
 
@@ -242,7 +243,7 @@ void SkeletonJsonReader::resolveLinkedMeshes() {
     while (progress && !pending.empty()) {
         progress = false;
         for (auto link = pending.begin(); link != pending.end();) {
-            const Skin* skin = data_.findSkin(link->sourceSkin);
+            const Skin* skin = findSkin(link->sourceSkin);
             const Attachment* found = skin ? skin->getAttachment(link->slot, link->sourceKey) : nullptr;
             const auto* source = found && found->type == AttachmentType::Mesh ? static_cast<const MeshAttachment*>(found) : nullptr;
             if (!source || isUnresolved(source)) {
