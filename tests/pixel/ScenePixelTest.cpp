@@ -98,6 +98,34 @@ TEST_F(ScenePixelTest, LabelDrawsItsGlyphsInsideItsBoxInTheTextColourTimesTheTin
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(ScenePixelTest, LabelLinesSitInTheirBoxAsAligned) {
+    struct Case {
+        TextHAlignment h;
+        TextVAlignment v;
+        bool right, top;  // the half of the box the glyphs must keep to
+    };
+    const Case cases[] = {
+        {TextHAlignment::LEFT, TextVAlignment::TOP, false, true},
+        {TextHAlignment::RIGHT, TextVAlignment::BOTTOM, true, false},
+    };
+    for (const Case& c : cases) {
+        root()->removeAllChildren();
+        Label* label = Label::createWithTTF("ii", "arial.ttf", 16, Size(120, 80), c.h, c.v);
+        label->setPosition(64, 64);  // the box runs from (4, 24) to (124, 104)
+        root()->addChild(label);
+        Image image = drawFrame(root());
+        int lit = 0, misplaced = 0;
+        for (int y = 24; y < 104; ++y)
+            for (int x = 4; x < 124; ++x) {
+                if (pixelAt(image, x, y).r < 128) continue;
+                ++lit;
+                misplaced += ((x >= 64) != c.right || (y >= 64) != c.top) ? 1 : 0;
+            }
+        EXPECT_GT(lit, 10);
+        EXPECT_EQ(misplaced, 0);
+    }
+}
+
 TEST_F(ScenePixelTest, LabelOfAHundredThousandCharactersIsCutToTheTextureLimit) {
     LogCapture log("label");
     Label* label = Label::createWithTTF(std::string(100000, 'x'), "arial.ttf", 20);
