@@ -4,7 +4,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/runtime/Director.h"
 #include "game/shell/GameState.h"
 #include "game/shell/SceneRatio.h"
@@ -16,14 +15,6 @@ namespace game {
 namespace {
 
 std::unique_ptr<GameApplication> theApplication;
-
-void storeScreenDefaults() {
-    auto& settings = stage::SettingsStore::instance();
-    settings.setFloat("AdScaleRatio", 1.0f);
-    settings.setFloat("Scale_Ratio", 1.0f);
-    settings.setBool("Ad_Gravity_Bottom", false);
-    settings.flush();
-}
 
 }  // namespace
 
@@ -38,7 +29,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     auto* director = stage::Director::getInstance();
     skeleton_cache::resetForNewRun();
     setDeviceClassGlobals(director->getFrameSize());
-    storeScreenDefaults();
+    storeStartRatios();
     stage::Audio::instance().setBackgroundMusicVolume(0.0f);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);

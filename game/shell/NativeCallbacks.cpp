@@ -16,6 +16,7 @@ namespace game::native {
 
 namespace {
 
+constexpr const char* kTag = "native";
 constexpr size_t kMaxPathLength = 4096;
 
 bool couldNameAFile(const std::string& path) {
@@ -26,8 +27,6 @@ bool couldNameAFile(const std::string& path) {
     }
     return true;
 }
-
-constexpr const char* kTag = "native";
 
 void onFrameThread(std::function<void()> effect) {
     stage::Director::getInstance()->getScheduler()->runOnFrameThread(std::move(effect));
@@ -40,10 +39,10 @@ void logList(const char* what, const std::vector<std::string>& entries) {
 
 // A pair of globals the host fills together: picture i goes with link i.
 struct PictureLists {
-    std::vector<std::string>* paths;
-    std::vector<std::string>* urls;
-    const char* pathsName;
-    const char* urlsName;
+    std::vector<std::string>* paths = nullptr;
+    std::vector<std::string>* urls = nullptr;
+    const char* pathsName = "";
+    const char* urlsName = "";
 };
 
 void postPicturesAndLinks(PictureLists lists, std::vector<std::string> paths, std::vector<std::string> urls) {

@@ -27,6 +27,14 @@ void squash(stage::Scene* scene) {
 
 }  // namespace
 
+void storeStartRatios() {
+    auto& settings = stage::SettingsStore::instance();
+    settings.setFloat("AdScaleRatio", 1.0f);
+    settings.setFloat(kRatioKey, 1.0f);
+    settings.setBool(kBannerAtBottomKey, false);
+    settings.flush();
+}
+
 float storedSceneRatio() {
     float ratio = stage::SettingsStore::instance().getFloat(kRatioKey, 1.0f);
     return std::isfinite(ratio) && ratio > 0.0f ? ratio : 1.0f;

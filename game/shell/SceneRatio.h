@@ -11,6 +11,8 @@ namespace game {
 
 inline constexpr float kBannerSquash = 0.91f;
 
+// Start-up: full height, banner at the top, and the host's own ratio at 1.
+void storeStartRatios();
 // The stored ratio; absent, not positive or not a number reads as 1.0 (full height).
 float storedSceneRatio();
 
