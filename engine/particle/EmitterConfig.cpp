@@ -155,8 +155,10 @@ EmitterConfig EmitterConfig::fromPlist(const PlistValue& dict, std::string_view 
         if (std::optional<double> value = keys.number(entry.key)) entry.setting(config) = toFloat(*value);
 
     if (std::optional<double> type = keys.number("emitterType")) {
-        if (*type == 1) config.mode = EmitterMode::Radial;
-        else if (*type != 0) keys.warn(formatString("emitterType %g is neither 0 (gravity) nor 1 (radial); gravity used", *type));
+        if (*type == 1)
+            config.mode = EmitterMode::Radial;
+        else if (*type != 0)
+            keys.warn(formatString("emitterType %g is neither 0 (gravity) nor 1 (radial); gravity used", *type));
     }
     config.maxParticles = readMaxParticles(keys);
     config.blend.src = readBlendFactor(keys, "blendFuncSource", config.blend.src);

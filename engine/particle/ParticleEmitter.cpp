@@ -75,7 +75,8 @@ void ParticleEmitter::emit(const Vec2& origin, Random& random) {
     const float angle = degreesToRadians(vary(c.angle, random));
     const float flip = c.yCoordFlipped < 0 ? -1.0f : 1.0f;
     if (c.mode == EmitterMode::Gravity) {
-        p.position = {c.sourcePositionVariance.x * random.nextSigned(), c.sourcePositionVariance.y * random.nextSigned()};
+        const float offsetX = c.sourcePositionVariance.x * random.nextSigned();
+        p.position = {offsetX, c.sourcePositionVariance.y * random.nextSigned()};
         const float speed = vary(c.speed, random);
         p.velocity = {speed * std::cos(angle), flip * speed * std::sin(angle)};
         p.radialAcceleration = vary(c.radialAcceleration, random);
@@ -93,8 +94,8 @@ void ParticleEmitter::emit(const Vec2& origin, Random& random) {
     p.color = varyColor(c.startColor, c.startColorVariance, random);
     const Color4F finish = varyColor(c.finishColor, c.finishColorVariance, random);
     p.size = std::max(0.0f, vary(c.startSize, random));
-    const float finishSize = c.finishSize.base == EmitterConfig::kSameAsStart ? p.size
-                                                                               : std::max(0.0f, vary(c.finishSize, random));
+    const bool keepsSize = c.finishSize.base == EmitterConfig::kSameAsStart;
+    const float finishSize = keepsSize ? p.size : std::max(0.0f, vary(c.finishSize, random));
     p.rotation = vary(c.rotationStart, random);
     const float finishRotation = vary(c.rotationEnd, random);
 

@@ -1,7 +1,6 @@
 #include "engine/particle/ParticleSystem.h"
 
 #include <algorithm>
-#include <new>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -9,31 +8,18 @@
 #include "engine/particle/ParticleTexture.h"
 #include "engine/particle/Plist.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Factory.h"
 #include "engine/scene/Texture.h"
 
 namespace stage {
 
-namespace {
-
-template <class Init>
-ParticleSystem* createInitialised(Init&& initialise) {
-    auto* system = new (std::nothrow) ParticleSystem();
-    if (system && initialise(*system)) {
-        system->autorelease();
-        return system;
-    }
-    delete system;
-    return nullptr;
-}
-
-}  // namespace
-
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    return createInitialised([&](ParticleSystem& system) { return system.initWithFile(plistFile); });
+    return createInitialised<ParticleSystem>([&](ParticleSystem& system) { return system.initWithFile(plistFile); });
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const EmitterConfig& config, Texture2D* texture) {
-    return createInitialised([&](ParticleSystem& system) { return system.initWithConfig(config, texture); });
+    return createInitialised<ParticleSystem>(
+        [&](ParticleSystem& system) { return system.initWithConfig(config, texture); });
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {

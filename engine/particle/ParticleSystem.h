@@ -84,12 +84,13 @@ public:
     void setTexture(Texture2D* texture) { texture_ = texture; }
     // The particle file as the game named it ("" for a system made in code).
     const std::string& getFileName() const { return fileName_; }
+    std::string getSourceFileName() const override { return fileName_; }
 
     void update(float dt) override;
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-    // Public so that the factories' helper can build it; use create().
+    // Public so that the factory helper can build it; use create().
     ParticleSystem() = default;
 
     bool initWithFile(const std::string& plistFile);

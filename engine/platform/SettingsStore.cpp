@@ -26,6 +26,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// clang 14 (the fuzzer build) still needs the deduction guide spelled out.
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 int clampToInt(double value) {
     if (std::isnan(value)) return 0;
@@ -177,10 +180,10 @@ bool SettingsStore::flush() {
     std::lock_guard lock(mutex_);
     if (path_.empty() || !dirty_) return true;
     json document = json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit(Overloaded{[&](float v) { document[key] = floatAsWritten(v); },
-                              [&](const auto& v) { document[key] = v; }},
-                   value);
+    for (const auto& entry : values_) {
+        json& slot = document[entry.first];
+        std::visit(Overloaded{[&](float v) { slot = floatAsWritten(v); }, [&](const auto& v) { slot = v; }},
+                   entry.second);
     }
     // Keys that are not UTF-8 get replacement characters rather than failing the whole write.
     if (!writeFile(document.dump(2, ' ', false, json::error_handler_t::replace) + "\n")) return false;

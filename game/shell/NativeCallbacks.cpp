@@ -5,12 +5,18 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Scheduler.h"
+#include "game/shell/GameState.h"
+#include "game/shell/demoClass.h"
 
 namespace game::native {
 
 namespace {
 
+constexpr const char* kTag = "native";
 constexpr size_t kMaxPathLength = 4096;
 
 bool couldNameAFile(const std::string& path) {
@@ -22,7 +28,107 @@ bool couldNameAFile(const std::string& path) {
     return true;
 }
 
+void onFrameThread(std::function<void()> effect) {
+    stage::Director::getInstance()->getScheduler()->runOnFrameThread(std::move(effect));
+}
+
+void logList(const char* what, const std::vector<std::string>& entries) {
+    stage::Log::debug(kTag, "%s: %zu entries", what, entries.size());
+    for (const std::string& entry : entries) stage::Log::debug(kTag, "%s : %s", what, entry.c_str());
+}
+
+// A pair of globals the host fills together: picture i goes with link i.
+struct PictureLists {
+    std::vector<std::string>* paths = nullptr;
+    std::vector<std::string>* urls = nullptr;
+    const char* pathsName = "";
+    const char* urlsName = "";
+};
+
+void postPicturesAndLinks(PictureLists lists, std::vector<std::string> paths, std::vector<std::string> urls) {
+    onFrameThread([lists, paths = keptPaths(std::move(paths)), urls = keptLinks(std::move(urls))] {
+        *lists.paths = paths;
+        *lists.urls = urls;
+        logList(lists.pathsName, paths);
+        logList(lists.urlsName, urls);
+    });
+}
+
 }  // namespace
+
+void getMorePath(std::string path) {
+    onFrameThread([path = keptPath(std::move(path))] {
+        game::MoreAppPath = path;
+        stage::Log::debug(kTag, "MoreAppBTNImgPath : %s", path.c_str());
+        stage::Log::debug(kTag, "img Path 1");
+    });
+}
+
+void isMoreAppShowFromService(bool show) {
+    onFrameThread([show] { game::isMoreAppShowFromService = show; });
+}
+
+void isshowFullAdAtLevelScreenFromService(bool show) {
+    onFrameThread([show] { game::isshowFullAdAtLevelScreenFromService = show; });
+}
+
+void FullAdClosedCallback(bool closed) {
+    onFrameThread([closed] { game::FullAdClosed = closed; });
+}
+
+void PauseView() {
+    onFrameThread([] { stage::Director::getInstance()->pause(); });
+}
+
+void ResumeView() {
+    onFrameThread([] { stage::Director::getInstance()->resume(); });
+}
+
+void getMoreAppImgPath(std::vector<std::string> paths, std::vector<std::string> urls) {
+    postPicturesAndLinks({&game::MoreAppImgPath, &game::MoreAppImgUrl, "MoreAppImgPath", "MoreAppImgUrl"},
+                         std::move(paths), std::move(urls));
+}
+
+void getMoreAppBtnImgPath(std::vector<std::string> paths, std::vector<std::string> urls) {
+    postPicturesAndLinks({&game::MoreAppBTNImgPath, &game::MoreAppBTNImgUrl, "MoreAppBTNImgPath", "MoreAppBTNImgUrl"},
+                         std::move(paths), std::move(urls));
+}
+
+void getMoreAppExtras(std::vector<int> values) {
+    onFrameThread([values = std::move(values)] {
+        game::MoreAppExtras = values;
+        if (values.size() > 0) game::MoreInterstitialDisplayRate = values[0];
+        if (values.size() > 1) game::MoreInterstitialRefreshRate = values[1];
+        if (values.size() > 2) game::MoreBTNRefreshRate = values[2];
+    });
+}
+
+void ScaleMyView(std::string_view pixels) {
+    onFrameThread([number = leadingInteger(pixels)] {
+        game::IsScaleWithAnimation = true;
+        game::ScalePixels = static_cast<float>(number) + 1.0f;
+        if (stage::Director::getInstance()->getRunningScene())
+            demoClass::ScaleMyView_Global();
+        else
+            demoClass::host().call(HostMethod{kAndroidJNI, "taskbarRemoveCallback", "()V"}, {});
+        stage::Log::debug(kTag, "%d View Scale", number);
+    });
+}
+
+void videoFailCallback() {
+    onFrameThread([] { stage::Log::debug(kTag, "videoFailCallback"); });
+}
+
+void InternetFalseCallback() {
+    onFrameThread([] { stage::Log::debug(kTag, "InternetFalseCallback"); });
+}
+
+void InternetTrueCallback() {
+    onFrameThread([] { stage::Log::debug(kTag, "InternetTrueCallback"); });
+}
+
+void SignInSuccessfully() {}
+void SignOutSuccessfully() {}
 
 int leadingInteger(std::string_view text) {
     size_t i = 0;
@@ -56,9 +162,10 @@ std::vector<std::string> keptLinks(std::vector<std::string> urls) {
     return urls;
 }
 
+std::string keptPath(std::string path) { return couldNameAFile(path) ? path : std::string{}; }
+
 std::vector<std::string> keptPaths(std::vector<std::string> paths) {
-    for (std::string& path : paths)
-        if (!couldNameAFile(path)) path.clear();
+    for (std::string& path : paths) path = keptPath(std::move(path));
     return paths;
 }
 

@@ -43,6 +43,7 @@ bool isUsableHostPicture(const std::string& path);
 // What is kept of the host's lists: links only as http: or https: addresses, paths only when they
 // could name a file; anything else becomes an empty entry, so pictures and links keep their pairing.
 std::vector<std::string> keptLinks(std::vector<std::string> urls);
+std::string keptPath(std::string path);
 std::vector<std::string> keptPaths(std::vector<std::string> paths);
 
 }  // namespace game::native

@@ -1,5 +1,6 @@
 #include "game/shell/ScreenFit.h"
 
+#include "engine/runtime/Director.h"
 #include "game/shell/GameState.h"
 
 namespace game {
@@ -34,6 +35,11 @@ ScreenFit ScreenFit::forWindow(const stage::Size& window) {
     fit.avg = (fit.kx + fit.ky) / 2.0f;
     return fit;
 }
+
+ScreenFit currentFit() { return ScreenFit::forWindow(stage::Director::getInstance()->getWinSize()); }
+float kx() { return currentFit().kx; }
+float ky() { return currentFit().ky; }
+float avg() { return currentFit().avg; }
 
 void setDeviceClassGlobals(const stage::Size& window) {
     GlobalSizeX = window.width;

@@ -18,6 +18,12 @@ struct ScreenFit {
     static ScreenFit forWindow(const stage::Size& window);
 };
 
+// The factors for the window size the director reports now (the design size once it is set).
+ScreenFit currentFit();
+float kx();
+float ky();
+float avg();
+
 // Start-up's device class from the real window size: the tall-screen layout on every device.
 void setDeviceClassGlobals(const stage::Size& window);
 

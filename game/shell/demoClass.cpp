@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/shell/LoggingHost.h"
+#include "game/shell/SceneRatio.h"
 
 namespace game {
 
@@ -80,5 +81,7 @@ bool demoClass::CheckInternetConnection() {
     callHost(kVantorActivity, "isInternetAvailable");
     return false;
 }
+
+void demoClass::ScaleMyView_Global() { squashForBanner(); }
 
 }  // namespace game

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Random random(1);
     for (float dt : {0.0f, 1.0f / 60.0f, 0.1f, 1.0f / 60.0f}) {
         emitter.update(dt, {1.0f, 2.0f}, random);
-        quads.build(emitter.particles(), AffineTransform::IDENTITY, AffineTransform::scale(2.0f, -1.0f), Color4F::WHITE);
+        quads.build(emitter.particles(), AffineTransform::IDENTITY, AffineTransform::scale(2.0f, -1.0f),
+                    Color4F::WHITE);
     }
     emitter.stop();
     emitter.update(1.0f / 60.0f, {}, random);

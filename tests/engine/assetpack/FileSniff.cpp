@@ -12,20 +12,7 @@ bool startsWith(const std::vector<std::uint8_t>& bytes, std::string_view magic, 
                       [](char m, std::uint8_t b) { return static_cast<std::uint8_t>(m) == b; });
 }
 
-int bigEndian32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-    return static_cast<int>((static_cast<std::uint32_t>(bytes[at]) << 24) | (bytes[at + 1] << 16) |
-                            (bytes[at + 2] << 8) | bytes[at + 3]);
-}
-
 }  // namespace
-
-std::optional<std::pair<int, int>> pngSize(const std::vector<std::uint8_t>& bytes) {
-    using namespace std::string_view_literals;
-    // Signature, then the first chunk: length 13, type IHDR, width, height.
-    if (!startsWith(bytes, "\x89PNG\r\n\x1a\n"sv) || !startsWith(bytes, "IHDR"sv, 12) || bytes.size() < 24)
-        return std::nullopt;
-    return std::pair{bigEndian32(bytes, 16), bigEndian32(bytes, 20)};
-}
 
 SoundFormat soundFormat(const std::vector<std::uint8_t>& bytes) {
     if (startsWith(bytes, "RIFF") && startsWith(bytes, "WAVE", 8)) return SoundFormat::Wav;

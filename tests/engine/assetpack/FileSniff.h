@@ -1,15 +1,10 @@
-// Cheap looks at a file's first bytes: enough to tell a picture, a sound or a font from anything else.
+// Cheap looks at a file's first bytes: enough to tell a sound or a font from anything else.
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <utility>
 #include <vector>
 
 namespace assetpack {
-
-// Width and height from a PNG's header; nullopt when the bytes are not a PNG.
-std::optional<std::pair<int, int>> pngSize(const std::vector<std::uint8_t>& bytes);
 
 enum class SoundFormat { Unknown, Wav, Mp3 };
 // RIFF/WAVE, or MP3 with an ID3 tag or starting on a frame sync.

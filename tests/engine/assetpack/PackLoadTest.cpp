@@ -18,6 +18,7 @@
 #include "engine/particle/Plist.h"
 #include "engine/platform/Files.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/Image.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -79,7 +80,10 @@ TEST_F(ThePack, HoldsEveryDeclaredFileUnderItsKind) {
 
 TEST_F(ThePack, PicturesHaveTheirDeclaredSize) {
     forEach<assetgen::PictureSpec>([](const Entry& entry, const assetgen::PictureSpec& spec) {
-        EXPECT_EQ(pngSize(fileBytes(entry.name)), std::pair(spec.width, spec.height)) << entry.name;
+        const auto image = stage::Image::decode(fileBytes(entry.name));
+        ASSERT_TRUE(image) << entry.name;
+        EXPECT_EQ(std::pair(image->width, image->height), std::pair(spec.width, spec.height)) << entry.name;
+        EXPECT_EQ(image->rgba.size(), static_cast<std::size_t>(spec.width * spec.height * 4)) << entry.name;
     });
 }
 
@@ -104,7 +108,9 @@ TEST_F(ThePack, SkeletonsLoadWithTheirSlotBoxesAndAnimations) {
         ASSERT_EQ(atlas->getPages().size(), 1u);
         const stage::AtlasPage& page = atlas->getPages()[0];
         EXPECT_EQ(page.name, spec.page);
-        EXPECT_EQ(pngSize(fileBytes(spec.page)), std::pair(page.width, page.height));
+        const auto pagePicture = stage::Image::decode(fileBytes(spec.page));
+        ASSERT_TRUE(pagePicture) << spec.page;
+        EXPECT_EQ(std::pair(pagePicture->width, pagePicture->height), std::pair(page.width, page.height));
 
         stage::RefPtr<stage::SkeletonData> data =
             stage::SkeletonData::createFromJson(fileText(entry.name), atlas.get(), 1.0f, entry.name);
@@ -153,7 +159,9 @@ TEST_F(ThePack, ParticleFilesReadAsTheirEmittersAndBurstOrLast) {
             std::string why;
             const auto picture = stage::unpackEmbeddedPicture(config.textureImageData, why);
             ASSERT_TRUE(picture) << why;
-            EXPECT_TRUE(pngSize(*picture)) << "the embedded texture is no PNG";
+            const auto texture = stage::Image::decode(*picture);
+            ASSERT_TRUE(texture) << "the embedded texture does not decode";
+            EXPECT_GT(texture->width, 0);
         } else {
             EXPECT_EQ(config.textureFileName, spec.texture);
         }
