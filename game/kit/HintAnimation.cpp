@@ -3,9 +3,9 @@
 #include <iterator>
 
 #include "engine/action/Actions.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/kit/NodeHelpers.h"
+#include "game/kit/SceneWith.h"
 #include "game/shell/ScreenFit.h"
 
 namespace game {
@@ -52,11 +52,7 @@ stage::Repeat* tapPulse(float avg, float afterShrink, float afterGrow) {
 
 HintAnimation* HintAnimation::create() { return stage::createAutoreleased<HintAnimation>(); }
 
-stage::Scene* HintAnimation::scene() {
-    stage::Scene* scene = stage::Scene::create();
-    if (HintAnimation* layer = create()) scene->addChild(layer);
-    return scene;
-}
+stage::Scene* HintAnimation::scene() { return sceneWith<HintAnimation>(); }
 
 bool HintAnimation::init() {
     if (!stage::Layer::init()) return false;
