@@ -4,7 +4,7 @@
 
 namespace game {
 
-AddAnimation* AddAnimation::create(stage::SkeletonNode* skeleton, const char* name, bool loop) {
+AddAnimation* AddAnimation::create(stage::SkeletonNode* skeleton, const std::string& name, bool loop) {
     return stage::createInitialised<AddAnimation>(
         [&](AddAnimation& action) { return action.initWithAniamtion(skeleton, name, loop); });
 }

@@ -7,7 +7,7 @@ namespace game {
 
 class AddAnimation : public SkeletonTrackAction {
 public:
-    static AddAnimation* create(stage::SkeletonNode* skeleton, const char* name, bool loop);
+    static AddAnimation* create(stage::SkeletonNode* skeleton, const std::string& name, bool loop);
 
 protected:
     void play(stage::SkeletonNode& skeleton, const std::string& name, bool loop) override;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-SetAnimation* SetAnimation::create(stage::SkeletonNode* skeleton, const char* name, bool loop) {
+SetAnimation* SetAnimation::create(stage::SkeletonNode* skeleton, const std::string& name, bool loop) {
     return stage::createInitialised<SetAnimation>(
         [&](SetAnimation& action) { return action.initWithAniamtion(skeleton, name, loop); });
 }

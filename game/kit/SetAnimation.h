@@ -7,7 +7,7 @@ namespace game {
 
 class SetAnimation : public SkeletonTrackAction {
 public:
-    static SetAnimation* create(stage::SkeletonNode* skeleton, const char* name, bool loop);
+    static SetAnimation* create(stage::SkeletonNode* skeleton, const std::string& name, bool loop);
 
 protected:
     void play(stage::SkeletonNode& skeleton, const std::string& name, bool loop) override;

@@ -24,15 +24,15 @@ stage::SkeletonNode* placeSkeleton(stage::Node* parent, stage::SkeletonNode* ske
     return skeleton;
 }
 
-void setSlotAlpha(stage::SkeletonNode* skeleton, const char* slotName, float alpha) {
-    if (!skeleton || !slotName) return;
+void setSlotAlpha(stage::SkeletonNode* skeleton, const std::string& slotName, float alpha) {
+    if (!skeleton) return;
     if (stage::Slot* slot = skeleton->findSlot(slotName)) slot->color.a = alpha;
 }
 
 // Calls `change` with each matching slot's index, in setup order.
 template <class Change>
-void forSlotsContaining(stage::SkeletonNode* skeleton, const char* text, Change change) {
-    if (!skeleton || !text) return;
+void forSlotsContaining(stage::SkeletonNode* skeleton, const std::string& text, Change change) {
+    if (!skeleton) return;
     for (stage::Slot& slot : skeleton->getSlots())
         if (slot.getName().find(text) != std::string::npos) change(slot);
 }
@@ -63,30 +63,30 @@ stage::SkeletonNode* createSkeletonAnimationWithData(stage::Node* parent, stage:
     return placeSkeleton(parent, skeleton, scale, position, z);
 }
 
-void ShowSlot(stage::SkeletonNode* skeleton, const char* slotName) { setSlotAlpha(skeleton, slotName, 1.0f); }
+void ShowSlot(stage::SkeletonNode* skeleton, const std::string& slotName) { setSlotAlpha(skeleton, slotName, 1.0f); }
 
-void HideSlot(stage::SkeletonNode* skeleton, const char* slotName) { setSlotAlpha(skeleton, slotName, 0.0f); }
+void HideSlot(stage::SkeletonNode* skeleton, const std::string& slotName) { setSlotAlpha(skeleton, slotName, 0.0f); }
 
-void ShowSlotSubStr(stage::SkeletonNode* skeleton, const char* text) {
+void ShowSlotSubStr(stage::SkeletonNode* skeleton, const std::string& text) {
     forSlotsContaining(skeleton, text, [](stage::Slot& slot) {
         slot.color.a = 1.0f;
         stage::Log::debug(kTag, "show %d", slot.getIndex());
     });
 }
 
-void HideSlotSubStr(stage::SkeletonNode* skeleton, const char* text) {
+void HideSlotSubStr(stage::SkeletonNode* skeleton, const std::string& text) {
     forSlotsContaining(skeleton, text, [](stage::Slot& slot) { slot.color.a = 0.0f; });
 }
 
-float GetAnimationDuration(stage::SkeletonNode* skeleton, const char* animationName) {
-    if (!skeleton || !animationName) return 0.0f;
+float GetAnimationDuration(stage::SkeletonNode* skeleton, const std::string& animationName) {
+    if (!skeleton) return 0.0f;
     for (const stage::Animation& animation : skeleton->getAnimations())
         if (animation.getName() == animationName) return animation.getDuration();
     return 0.0f;
 }
 
-bool CompareRunningAnimation(stage::SkeletonNode* skeleton, const char* animationName) {
-    if (!skeleton || !animationName) return false;
+bool CompareRunningAnimation(stage::SkeletonNode* skeleton, const std::string& animationName) {
+    if (!skeleton) return false;
     stage::TrackEntry* current = skeleton->getCurrent(0);
     return current && current->getAnimationName() == animationName;
 }

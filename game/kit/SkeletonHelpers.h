@@ -25,17 +25,17 @@ stage::SkeletonNode* createSkeletonAnimationWithData(stage::Node* parent, stage:
                                                      const stage::Vec2& position, int z);
 
 // By exact name.
-void ShowSlot(stage::SkeletonNode* skeleton, const char* slotName);
-void HideSlot(stage::SkeletonNode* skeleton, const char* slotName);
+void ShowSlot(stage::SkeletonNode* skeleton, const std::string& slotName);
+void HideSlot(stage::SkeletonNode* skeleton, const std::string& slotName);
 // Every slot whose name contains the text (case-sensitive; "" matches all). Showing logs
 // "show <index>" for each.
-void ShowSlotSubStr(stage::SkeletonNode* skeleton, const char* text);
-void HideSlotSubStr(stage::SkeletonNode* skeleton, const char* text);
+void ShowSlotSubStr(stage::SkeletonNode* skeleton, const std::string& text);
+void HideSlotSubStr(stage::SkeletonNode* skeleton, const std::string& text);
 
 // Seconds of the animation with exactly that name; 0 when there is none.
-float GetAnimationDuration(stage::SkeletonNode* skeleton, const char* animationName);
+float GetAnimationDuration(stage::SkeletonNode* skeleton, const std::string& animationName);
 // Whether track 0's current entry plays exactly that animation.
-bool CompareRunningAnimation(stage::SkeletonNode* skeleton, const char* animationName);
+bool CompareRunningAnimation(stage::SkeletonNode* skeleton, const std::string& animationName);
 // A random animation whose name holds "tap" in any letter case, or "NOTFOUND".
 std::string GetRandomTapAnimation(stage::SkeletonNode* skeleton);
 

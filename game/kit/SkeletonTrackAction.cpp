@@ -2,10 +2,10 @@
 
 namespace game {
 
-bool SkeletonTrackAction::initWithAniamtion(stage::SkeletonNode* skeleton, const char* name, bool loop) {
+bool SkeletonTrackAction::initWithAniamtion(stage::SkeletonNode* skeleton, const std::string& name, bool loop) {
     if (!initWithDuration(0.0f)) return false;
     skeleton_ = skeleton;
-    name_ = name ? name : "";
+    name_ = name;
     loop_ = loop;
     return true;
 }

@@ -14,7 +14,7 @@ namespace game {
 
 class SkeletonTrackAction : public stage::IntervalAction {
 public:
-    bool initWithAniamtion(stage::SkeletonNode* skeleton, const char* name, bool loop);
+    bool initWithAniamtion(stage::SkeletonNode* skeleton, const std::string& name, bool loop);
     void update(float t) override;
 
     stage::SkeletonNode* getSkeleton() const { return skeleton_.get(); }

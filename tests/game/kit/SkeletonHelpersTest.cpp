@@ -43,6 +43,14 @@ TEST_F(SkeletonHelpersTest, IsMadeThroughTheCacheAndPlacedWithoutAnAnimation) {
     stage::SkeletonNode* again = createSkeletonAnimation(layer, "kit/dress.json", "kit/dress.atlas", 1.0f, {}, 0);
     EXPECT_EQ(again->getSkeletonData(), dress->getSkeletonData()) << "one load per atlas";
 
+    stage::test::LogCapture log;
+    stage::SkeletonNode* missing = createSkeletonAnimation(layer, "nobody.json", "nobody.atlas", 1.0f, {}, 0);
+    ASSERT_NE(missing, nullptr) << "an empty skeleton stands in";
+    EXPECT_TRUE(missing->isEmpty());
+    EXPECT_TRUE(log.has("nobody"));
+    ShowSlot(missing, "top_shirt");
+    EXPECT_EQ(GetAnimationDuration(missing, "Idle"), 0.0f);
+
     stage::SkeletonNode* shared = createSkeletonAnimationWithData(layer, dress->getSkeletonData(), 1.0f, {}, 0);
     ASSERT_NE(shared->getCurrent(0), nullptr);
     EXPECT_EQ(shared->getCurrent(0)->getAnimationName(), "Idle");
