@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "host/NativeCallbackTable.h"
+
 namespace host {
 
 namespace {
@@ -138,6 +140,9 @@ ReplayParseResult parseReplay(const std::string& text, const std::string& fileNa
             if (args.empty()) return fail("host takes NAME ARGS...");
             command.name = args[0];
             command.args.assign(args.begin() + 1, args.end());
+            const NativeCallback* callback = findNativeCallback(command.name);
+            if (!callback) return fail("unknown host callback \"" + command.name + "\" (--help lists them)");
+            if (std::string problem = checkNativeArguments(*callback, command.args); !problem.empty()) return fail(problem);
         } else {
             if (args.size() != 1) return fail(std::string(kind->name) + " takes one name");
             command.name = args[0];

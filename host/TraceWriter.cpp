@@ -18,13 +18,17 @@ bool TraceWriter::open(const std::string& path, std::string& error) {
     return true;
 }
 
+void TraceWriter::setTime(double seconds) {
+    std::lock_guard lock(mutex_);
+    time_ = seconds;
+}
+
 void TraceWriter::event(const std::string& kind, const nlohmann::json& fields) {
     std::lock_guard lock(mutex_);
     if (!file_) return;
     nlohmann::json line = nlohmann::json::object();
     // Millisecond resolution keeps the trace readable and stable across runs.
-    double t = clock_ ? clock_() : 0.0;
-    line["t"] = std::round(t * 1000.0) / 1000.0;
+    line["t"] = std::round(time_ * 1000.0) / 1000.0;
     line["ev"] = kind;
     if (fields.is_object())
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();

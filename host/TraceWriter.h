@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <mutex>
 #include <string>
 
@@ -20,8 +19,8 @@ public:
     // Opens (truncates) the file; false with a message when it cannot be written.
     bool open(const std::string& path, std::string& error);
     bool isOpen() const { return file_ != nullptr; }
-    // Game seconds for the `t` field.
-    void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
+    // Game seconds for the `t` field of the events that follow; the frame loop sets it each frame.
+    void setTime(double seconds);
 
     // Writes {"t": ..., "ev": kind, ...fields}; safe from any thread. A closed trace ignores it.
     void event(const std::string& kind, const nlohmann::json& fields = nlohmann::json::object());
@@ -29,7 +28,7 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
-    std::function<double()> clock_;
+    double time_ = 0.0;
     std::mutex mutex_;
 };
 

@@ -16,7 +16,7 @@ TEST(ReplayScript, ParsesEveryCommandWithTimesQuotesAndComments) {
         "\n"
         "4 wait-scene Wakeup_View\n"
         "+2 shot end.png\n"
-        "5 host ScaleMyView \"150 px\" 2\n"
+        "5 host getMoreAppImgPath \"my pic.png\" https://example.com\n"
         "6 back\n"
         "6 background\n"
         "7 foreground\n"
@@ -37,8 +37,8 @@ TEST(ReplayScript, ParsesEveryCommandWithTimesQuotesAndComments) {
     EXPECT_EQ(c[4].kind, Kind::WaitScene);
     EXPECT_EQ(c[4].name, "Wakeup_View");
     EXPECT_EQ(c[5].kind, Kind::Shot);
-    EXPECT_EQ(c[6].name, "ScaleMyView");
-    EXPECT_EQ(c[6].args, (std::vector<std::string>{"150 px", "2"}));
+    EXPECT_EQ(c[6].name, "getMoreAppImgPath");
+    EXPECT_EQ(c[6].args, (std::vector<std::string>{"my pic.png", "https://example.com"}));
     EXPECT_EQ(c[7].kind, Kind::Back);
     EXPECT_EQ(c[12].kind, Kind::Up);
     EXPECT_EQ(c[12].line, 15);
@@ -60,6 +60,11 @@ TEST(ReplayScript, BadLinesNameTheFileAndLine) {
         {"1 shot ../../etc/x.png\n", "f.txt:1: shot takes a plain file name, not a path: \"../../etc/x.png\""},
         {"1 back now\n", "f.txt:1: back takes 0 numbers"},
         {"tap\n", "f.txt:1: expected TIME COMMAND"},
+        {"1 host Nonsense\n", "f.txt:1: unknown host callback \"Nonsense\" (--help lists them)"},
+        {"1 host PauseView now\n", "f.txt:1: PauseView takes no arguments"},
+        {"1 host FullAdClosedCallback maybe\n", "f.txt:1: FullAdClosedCallback takes true or false"},
+        {"1 host getMoreAppExtras 5 x\n", "f.txt:1: getMoreAppExtras takes whole numbers, not \"x\""},
+        {"1 host getMoreAppImgPath a.png\n", "f.txt:1: getMoreAppImgPath takes pairs of PATH URL"},
     };
     for (const Case& c : cases) {
         auto result = parseReplay(c.text, "f.txt");

@@ -13,10 +13,9 @@ TEST(TraceWriter, WritesOneJsonObjectPerLineWithTimeAndKind) {
     host::TraceWriter trace;
     std::string error;
     ASSERT_TRUE(trace.open(path, error)) << error;
-    double now = 1.23456;
-    trace.setClock([&] { return now; });
+    trace.setTime(1.23456);
     trace.event("sfx", {{"file", "common pick.mp3"}, {"id", 3}, {"loop", false}});
-    now = 2.0;
+    trace.setTime(2.0);
     trace.event("scene", {{"name", "Wakeup_View"}});
     trace.event("log", {{"tag", "game"}, {"text", std::string("bad \xC3 byte")}});
     trace.close();

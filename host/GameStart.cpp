@@ -1,0 +1,76 @@
+#include "host/GameStart.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/levels/AllLevels.h"
+#include "game/shell/GameApplication.h"
+#include "game/shell/LevelRegistry.h"
+#include "host/CommandLine.h"
+#include "host/DemoScene.h"
+#include "host/TraceHooks.h"
+
+namespace host {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text.empty() ? "none" : text;
+}
+
+std::string registeredLevels() {
+    std::vector<std::string> levels;
+    const game::LevelRegistry& registry = game::LevelRegistry::instance();
+    for (int level = game::LevelRegistry::kFirstLevel; level <= game::LevelRegistry::kLastLevel; ++level)
+        if (registry.hasLevel(level)) levels.push_back(std::to_string(level));
+    return joined(levels);
+}
+
+// Whether the scene holds anything of the game's own beyond the engine's parts (the banner band).
+bool showsGameContent(const stage::Scene& scene) {
+    for (const stage::Node* child : scene.getChildren())
+        if (TraceHooks::isGameContainer(*child)) return true;
+    return false;
+}
+
+// The level select's own navigation takes over here once the shell offers it; until then the level's
+// first scene replaces the running one, without a transition.
+void goToLevel(int level) {
+    stage::Director::getInstance()->replaceScene(game::LevelRegistry::instance().makeFirstScene(level));
+}
+
+}  // namespace
+
+void registerLevels() { game::registerAllLevels(); }
+
+std::string checkRequestedStart(const Options& options) {
+    const game::LevelRegistry& registry = game::LevelRegistry::instance();
+    if (options.level && !registry.hasLevel(*options.level))
+        return "level " + std::to_string(*options.level) + " is not in this build (levels: " + registeredLevels() + ")";
+    if (!options.startClass.empty()) {
+        std::vector<std::string> names = registry.sceneNames();
+        if (std::find(names.begin(), names.end(), options.startClass) == names.end())
+            return "no scene class \"" + options.startClass + "\" is registered (classes: " + joined(names) + ")";
+    }
+    return {};
+}
+
+void launchGame() {
+    game::startGameApplication().applicationDidFinishLaunching();
+    // A game without its first screen starts on an empty scene; the demonstration replaces it before
+    // the first frame is drawn.
+    stage::Director* director = stage::Director::getInstance();
+    stage::Scene* first = director->getRunningScene();
+    if (!first || !showsGameContent(*first)) director->replaceScene(makeDemoScene());
+}
+
+void goWhereAsked(const Options& options) {
+    if (options.level) goToLevel(*options.level);
+    else if (!options.startClass.empty())
+        stage::Director::getInstance()->replaceScene(game::LevelRegistry::instance().makeScene(options.startClass));
+}
+
+}  // namespace host

@@ -1,0 +1,21 @@
+// Launching the game once the window (or the offscreen surface) exists, and the testers' way in:
+// straight to a level or to a registered scene class.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+struct Options;
+
+// Fills the level registry from every level folder; once, before the checks and the launch.
+void registerLevels();
+// Whether --level or --start names something registered: "" or why not.
+std::string checkRequestedStart(const Options& options);
+
+// Runs the game's start-up and its first scene (the demonstration scene while the game has none).
+void launchGame();
+// After start-up: straight to --level N as the level select would, or to the --start class.
+void goWhereAsked(const Options& options);
+
+}  // namespace host

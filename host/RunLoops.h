@@ -1,0 +1,30 @@
+// The two ways a run goes on after start-up: a window in real time until it is closed, or headless
+// in fixed 1/60 s frames until --until, the replay's end or 10 game seconds.
+#pragma once
+
+namespace stage {
+class GlWindow;
+}
+
+namespace host {
+
+struct Options;
+class FrameDriver;
+class ReplayPlayer;
+class TouchInput;
+
+struct RunContext {
+    const Options& options;
+    FrameDriver& driver;
+    TouchInput& input;
+    ReplayPlayer* player = nullptr;
+    stage::GlWindow* window = nullptr;
+};
+
+inline constexpr float kHeadlessFrame = 1.0f / 60.0f;
+inline constexpr double kDefaultHeadlessSeconds = 10.0;
+
+void runHeadless(RunContext& run);
+void runWindow(RunContext& run);
+
+}  // namespace host
