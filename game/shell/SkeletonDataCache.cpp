@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "game/shell/SkeletonCacheRecord.h"
 
 namespace game {
@@ -14,10 +15,8 @@ constexpr const char* kTag = "skeleton-cache";
 // Far beyond any content; a larger stored slot means the store was tampered with.
 constexpr int kMaxSlot = 1 << 16;
 
-// Until the runtime reads skeleton files, a skeleton made from files shows nothing.
-stage::RefPtr<stage::SkeletonData> loadFromFiles(const std::string& json, const std::string& atlas, float) {
-    stage::Log::missing("skeleton", json + " / " + atlas, "skeleton files cannot be read yet");
-    return {};
+stage::RefPtr<stage::SkeletonData> loadFromFiles(const std::string& json, const std::string& atlas, float scale) {
+    return stage::SkeletonData::createFromFiles(json, atlas, scale);
 }
 
 bool loaded(const stage::RefPtr<stage::SkeletonData>& data) { return data && !data->isEmpty(); }
@@ -65,6 +64,11 @@ void SkeletonDataCache::keep(const std::string& json, const std::string& atlas,
 
     skeleton_cache::record(atlas, slot);
     stage::Log::debug(kTag, "%d Created From File index", slot);
+}
+
+stage::SkeletonNode* SkeletonDataCache::createSkeleton(const std::string& json, const std::string& atlas,
+                                                      float scale) {
+    return stage::SkeletonNode::createWithData(dataFor(json, atlas, scale).get());
 }
 
 void SkeletonDataCache::setLoader(Loader loader) { loader_ = loader ? std::move(loader) : Loader(loadFromFiles); }

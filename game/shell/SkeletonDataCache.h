@@ -11,6 +11,7 @@
 
 namespace stage {
 class SkeletonData;
+class SkeletonNode;
 }
 
 namespace game {
@@ -29,6 +30,9 @@ public:
     // are asked for now. A miss loads the pair and keeps it when it loaded; a failed load is handed
     // back as it came and tried again next time.
     stage::RefPtr<stage::SkeletonData> dataFor(const std::string& json, const std::string& atlas, float scale);
+    // A skeleton node on the pair's data: every skeleton the game makes from files comes from here.
+    // Files that cannot be read give an empty skeleton.
+    stage::SkeletonNode* createSkeleton(const std::string& json, const std::string& atlas, float scale = 1.0f);
 
     // Replaces the file loader (tests); nullptr puts the file loader back.
     void setLoader(Loader loader);

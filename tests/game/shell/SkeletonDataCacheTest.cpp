@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "harness/LogCapture.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "game/shell/ShellFixture.h"
 #include "game/shell/SkeletonCacheRecord.h"
 #include "game/shell/SkeletonDataCache.h"
+#include "harness/LogCapture.h"
 
 namespace game {
 namespace {
@@ -52,18 +53,6 @@ TEST_F(SkeletonDataCacheTest, TheFirstAtlasLoadsIntoSlotOneAndIsThenServedFromTh
     cache.dataFor("Girl.json", "Girl.atlas", 1.0f);
     EXPECT_EQ(settings().getInt("SpineDataIndexNumber_Girl.atlas"), 2);
     EXPECT_EQ(settings().getString("1001"), "Girl.atlas");
-}
-
-TEST_F(SkeletonDataCacheTest, CachedDataOutlivesEveryoneElseWhoHeldIt) {
-    SkeletonData* raw = nullptr;
-    {
-        RefPtr<SkeletonData> data = cache.dataFor("a.json", "a.atlas", 1.0f);
-        raw = data.get();
-    }
-    stage::AutoreleasePool::current().drain();
-    RefPtr<SkeletonData> again = cache.dataFor("a.json", "a.atlas", 1.0f);
-    EXPECT_EQ(again.get(), raw);
-    EXPECT_EQ(again->getBones().size(), 1u);
 }
 
 TEST_F(SkeletonDataCacheTest, AnotherJsonWithACachedAtlasGetsTheFirstDataAndAWarning) {
@@ -121,6 +110,46 @@ TEST_F(SkeletonDataCacheTest, AStaleFlagPointingIntoAnEmptyTableLoadsAgain) {
     EXPECT_EQ(loads.size(), 1u);
     EXPECT_EQ(settings().getInt("SpineDataIndexNumber_Stale.atlas"), 1);
     EXPECT_EQ(cache.dataFor("Stale.json", "Stale.atlas", 1.0f).get(), data.get());
+}
+
+class SkeletonFromFilesTest : public test::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        skeleton_cache::resetForNewRun();
+    }
+};
+
+TEST_F(SkeletonFromFilesTest, LaterSkeletonsOfAnAtlasShareDataThatOutlivesTheFirst) {
+    stage::test::LogCapture log("skeleton-cache");
+    SkeletonData* shared = nullptr;
+    {
+        stage::RefPtr<stage::SkeletonNode> first =
+            SkeletonDataCache::instance().createSkeleton("skeleton/hero-3.8.json", "skeleton/hero.atlas");
+        ASSERT_TRUE(first);
+        ASSERT_FALSE(first->isEmpty());
+        shared = first->getSkeletonData();
+    }
+    stage::AutoreleasePool::current().drain();  // the first skeleton is gone
+
+    stage::RefPtr<stage::SkeletonNode> second =
+        SkeletonDataCache::instance().createSkeleton("skeleton/hero-3.8.json", "skeleton/hero.atlas");
+    EXPECT_EQ(second->getSkeletonData(), shared);
+    EXPECT_FALSE(second->isEmpty());
+    ASSERT_FALSE(second->getAnimations().empty());
+    const std::string& animation = second->getAnimations().front().getName();
+    EXPECT_NE(second->setAnimation(0, animation, true), nullptr);
+    second->update(0.1f);
+    EXPECT_EQ(log.count("Created From File index"), 1u);
+}
+
+TEST_F(SkeletonFromFilesTest, MissingFilesGiveAnEmptySkeletonAndNoEntry) {
+    stage::test::LogCapture log;
+    stage::SkeletonNode* node = SkeletonDataCache::instance().createSkeleton("Nobody.json", "Nobody.atlas");
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(node->isEmpty());
+    EXPECT_FALSE(skeleton_cache::isRecorded("Nobody.atlas"));
+    EXPECT_TRUE(log.has("Nobody.json"));
 }
 
 }  // namespace
