@@ -1,5 +1,7 @@
 #include "host/FrameDriver.h"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
 
 #include "engine/platform/GlWindow.h"
@@ -21,7 +23,11 @@ void FrameDriver::frame(float dt) {
     if (trace_) trace_->setTime(start + std::clamp(dt, 0.0f, stage::Director::kMaxFrameTime));
     director->tick(dt);
     if (player_) player_->afterDraw();
-    if (window_) window_->swap();
+    if (!window_) return;
+    window_->swap();
+    // An offscreen surface's swap hands nothing to the driver: without a flush the software
+    // rasteriser keeps queuing frames, and their buffers, without end.
+    glFlush();
 }
 
 }  // namespace host
