@@ -1,6 +1,5 @@
 #include "host/FrameDriver.h"
 
-#include <epoxy/gl.h>
 
 #include <algorithm>
 
@@ -25,9 +24,6 @@ void FrameDriver::frame(float dt) {
     if (player_) player_->afterDraw();
     if (!window_) return;
     window_->swap();
-    // An offscreen surface's swap hands nothing to the driver: without a flush the software
-    // rasteriser keeps queuing frames, and their buffers, without end.
-    glFlush();
 }
 
 }  // namespace host
