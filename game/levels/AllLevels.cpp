@@ -1,9 +1,12 @@
 #include "game/levels/AllLevels.h"
 
+#include "game/kit/KitScenes.h"
+#include "game/shell/LevelRegistry.h"
+
 namespace game {
 
 // Each level folder offers one registration function taking LevelRegistry::instance(); its call
 // goes here once the folder exists.
-void registerAllLevels() {}
+void registerAllLevels() { registerKitScenes(LevelRegistry::instance()); }
 
 }  // namespace game
