@@ -116,8 +116,9 @@ TEST_F(MoreGamesScreenTest, CloseAndCancelLeaveAsItsOwnSceneAndFromInsideAnother
         stage::Layer* owner = stage::Layer::create();
         scene->addChild(owner);
         bootScreen<stage::Layer>(scene);
-        stage::Scene* overlay = MoreGamesScreen::createScene();
-        owner->addChild(overlay, 10);
+        // Kept alive here: removing itself frees it at the end of the frame of the tap.
+        stage::RefPtr<stage::Scene> overlay = MoreGamesScreen::createScene();
+        owner->addChild(overlay.get(), 10);
         auto* shown = findFirst<MoreGamesScreen>();
         ASSERT_NE(shown, nullptr);
         tapOn(cancel ? shown->getCancelButton() : shown->getCloseButton());
