@@ -1,0 +1,52 @@
+// The built lisa-john run as a tester runs it: headless, offscreen, silent, with a trace and a
+// settings file of its own in a temporary folder that goes when the run does.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Image.h"
+
+namespace host::test {
+
+using TraceEvents = std::vector<nlohmann::json>;
+
+class ProgramRun {
+public:
+    // The folder's name starts with `name`; runs in parallel threads get folders of their own.
+    explicit ProgramRun(const std::string& name);
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    static std::string program();
+    static bool programBuilt();
+    // A replay kept with these tests, in tests/host/replays.
+    static std::filesystem::path replay(const std::string& fileName);
+
+    // lisa-john --headless --trace … --settings … ARGUMENTS; its exit status, or -1 when it could not
+    // start, died of a signal or hung (killed after a few minutes).
+    int run(const std::vector<std::string>& arguments);
+
+    const std::filesystem::path& folder() const { return folder_; }
+    std::filesystem::path shotsFolder() const { return folder_ / "shots"; }
+    TraceEvents trace() const;
+    // The replay's `shot NAME`, decoded; nothing when it was not saved.
+    std::optional<stage::Image> shot(const std::string& name) const;
+    // What the program printed, stdout and stderr together: replay errors, sanitizer reports.
+    std::string output() const;
+
+private:
+    std::filesystem::path folder_;
+};
+
+TraceEvents eventsOf(const TraceEvents& trace, std::string_view kind);
+// One event per line, for failure messages.
+std::string listed(const TraceEvents& events);
+
+}  // namespace host::test
