@@ -9,6 +9,7 @@
 #include "engine/runtime/EventListenerTouchOneByOne.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Factory.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -24,6 +25,9 @@ struct Picture {
 constexpr Picture kBackground{"Loading_BG.png", 384.0f, 512.0f};
 constexpr Picture kBobbing{"Level_1.png", 384.0f, 600.0f};
 constexpr Picture kHand{"Common_Indication_Hand.png", 384.0f, 300.0f};
+constexpr const char* kCaption = "Lisa & John: tap anywhere";
+constexpr float kCaptionSize = 40.0f;
+constexpr stage::Vec2 kCaptionAt{384.0f, 840.0f};
 constexpr float kBobHeight = 40.0f;
 constexpr float kBobSeconds = 0.8f;
 constexpr float kHandSeconds = 0.25f;
@@ -47,6 +51,11 @@ bool DemoLayer::init() {
         auto* up = stage::MoveBy::create(kBobSeconds, {0.0f, kBobHeight});
         auto* down = stage::MoveBy::create(kBobSeconds, {0.0f, -kBobHeight});
         bobbing->runAction(stage::RepeatForever::create(stage::Sequence::create(up, down)));
+    }
+    if (stage::Label* caption = stage::Label::createWithSystemFont(kCaption, "DejaVu Sans", kCaptionSize)) {
+        caption->setPosition(kCaptionAt);
+        caption->setTextColor(stage::Color4B::BLACK);
+        addChild(caption, 3);
     }
     stage::Sprite* hand = place(this, kHand, 2);
     auto* listener = stage::EventListenerTouchOneByOne::create();

@@ -1,5 +1,6 @@
 #include "host/FrameDriver.h"
 
+
 #include <algorithm>
 
 #include "engine/platform/GlWindow.h"
@@ -21,7 +22,8 @@ void FrameDriver::frame(float dt) {
     if (trace_) trace_->setTime(start + std::clamp(dt, 0.0f, stage::Director::kMaxFrameTime));
     director->tick(dt);
     if (player_) player_->afterDraw();
-    if (window_) window_->swap();
+    if (!window_) return;
+    window_->swap();
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include "game/levels/AllLevels.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/LevelRegistry.h"
+#include "game/shell/LevelScreen.h"
 #include "host/CommandLine.h"
 #include "host/DemoScene.h"
 #include "host/TraceHooks.h"
@@ -38,9 +39,8 @@ bool showsGameContent(const stage::Scene& scene) {
 
 // The level select's own navigation takes over here once the shell offers it; until then the level's
 // first scene replaces the running one, without a transition.
-void goToLevel(int level) {
-    stage::Director::getInstance()->replaceScene(game::LevelRegistry::instance().makeFirstScene(level));
-}
+// The level select's own way into a level, so a tester's jump sets what a tap there would.
+void goToLevel(int level) { game::LevelScreen::Navigation(level); }
 
 }  // namespace
 

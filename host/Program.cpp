@@ -1,6 +1,5 @@
 #include "host/Program.h"
 
-#include <cinttypes>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -26,8 +25,10 @@ namespace {
 
 constexpr int kExitCannotStart = 1;
 
+void say(const std::string& message) { std::fprintf(stderr, "lisa-john: %s\n", message.c_str()); }
+
 int complain(int status, const std::string& message) {
-    std::fprintf(stderr, "lisa-john: %s\n", message.c_str());
+    say(message);
     return status;
 }
 
@@ -75,8 +76,8 @@ bool setUpDrawing(const Options& options, const RunEnvironment& environment, Ses
     session.window = stage::GlWindow::create(config);
     if (!session.window) {
         if (!options.headless) return false;
-        complain(0, "warning: OpenGL did not start headless (" + stage::GlWindow::lastError() +
-                        "): nothing is drawn and screenshots will fail");
+        say("warning: OpenGL did not start headless (" + stage::GlWindow::lastError() +
+            "): nothing is drawn and screenshots will fail");
         director->setFrameSize(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight));
         return true;
     }
@@ -106,7 +107,7 @@ int runProgram(const Options& options, const RunEnvironment& environment) {
     if (std::string problem = setUpFiles(options); !problem.empty()) return complain(kExitUsage, problem);
     setUpSettings(options);
     uint64_t seed = seedRandom(options);
-    if (!options.seed) std::fprintf(stderr, "lisa-john: seed %" PRIu64 " (repeat with --seed %" PRIu64 ")\n", seed, seed);
+    if (!options.seed) say("seed " + std::to_string(seed) + " (repeat with --seed " + std::to_string(seed) + ")");
     setUpAudio(options.headless);
     setUpHost(traceOrNull, options.headless);
     if (traceOrNull) session.hooks = std::make_unique<TraceHooks>(trace);

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/TransitionScene.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "host/ClassName.h"
@@ -36,7 +37,7 @@ nlohmann::json audioFields(const stage::AudioCall& call) {
 }  // namespace
 
 bool TraceHooks::isGameContainer(const stage::Node& node) {
-    if (dynamic_cast<const stage::Sprite*>(&node)) return false;
+    if (dynamic_cast<const stage::Sprite*>(&node) || dynamic_cast<const stage::Label*>(&node)) return false;
     return qualifiedClassName(node).rfind("stage::", 0) != 0;
 }
 

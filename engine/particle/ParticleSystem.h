@@ -14,6 +14,7 @@
 #include "engine/particle/ParticleQuads.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Texture.h"
 
 namespace stage {
 

@@ -98,7 +98,12 @@ GlWindow::~GlWindow() {
 
 void GlWindow::makeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
 
-void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
+void GlWindow::swap() {
+    SDL_GL_SwapWindow(window_);
+    // An offscreen surface's swap hands nothing to the driver: without a flush the software
+    // rasteriser keeps queuing frames, and their buffers, without end.
+    glFlush();
+}
 
 PixelSize GlWindow::drawableSize() const {
     PixelSize size;

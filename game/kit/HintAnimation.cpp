@@ -3,9 +3,9 @@
 #include <iterator>
 
 #include "engine/action/Actions.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/kit/NodeHelpers.h"
+#include "game/kit/SceneWith.h"
 #include "game/shell/ScreenFit.h"
 
 namespace game {
@@ -35,7 +35,7 @@ stage::Repeat* repeated(stage::FiniteTimeAction* action, int times) {
 
 stage::Repeat* forever(stage::FiniteTimeAction* action) { return stage::Repeat::create(action, stage::kRepeatForever); }
 
-void park(stage::Sprite* sprite, const stage::Vec2& where) {
+void stopAt(stage::Sprite* sprite, const stage::Vec2& where) {
     sprite->stopAllActions();
     sprite->setPosition(where);
 }
@@ -52,11 +52,7 @@ stage::Repeat* tapPulse(float avg, float afterShrink, float afterGrow) {
 
 HintAnimation* HintAnimation::create() { return stage::createAutoreleased<HintAnimation>(); }
 
-stage::Scene* HintAnimation::scene() {
-    stage::Scene* scene = stage::Scene::create();
-    if (HintAnimation* layer = create()) scene->addChild(layer);
-    return scene;
-}
+stage::Scene* HintAnimation::scene() { return sceneWith<HintAnimation>(); }
 
 bool HintAnimation::init() {
     if (!stage::Layer::init()) return false;
@@ -91,7 +87,7 @@ void HintAnimation::OneWayHintAnimation(float delay, float x1, float y1, float x
                                         int moveSeconds) {
     float shift = kFingertipShift * currentFit().kx;
     stage::Vec2 from{x1 + shift, y1}, to{x2 + shift, y2};
-    park(hand_, from);
+    stopAt(hand_, from);
     hand_->setRotation(static_cast<float>(rotation_));
     stage::Sequence* pass = stage::Sequence::create(
         stage::MoveTo::create(static_cast<float>(moveSeconds), to), stage::Hide::create(),
@@ -164,7 +160,7 @@ void HintAnimation::ShowArrowHint(const stage::Vec2& position, float rotation, f
         stage::Sequence::create(stage::DelayTime::create(delay), stage::Place::create(position), forever(bounce)));
 }
 
-void HintAnimation::HideArrowHint() { park(arrow_, kPark); }
+void HintAnimation::HideArrowHint() { stopAt(arrow_, kPark); }
 
 void HintAnimation::RoundHint(const stage::Vec2& position, float delay) { ringHint(position, delay, 0.8f, 0.3f); }
 
@@ -188,18 +184,18 @@ void HintAnimation::ringHint(const stage::Vec2& position, float delay, float lar
 }
 
 void HintAnimation::HideRoundHint() {
-    park(ring_, kFarPark);
+    stopAt(ring_, kFarPark);
     ring_->setOpacity(0);
 }
 
 void HintAnimation::HideHint() {
-    park(hand_, kFarPark);
+    stopAt(hand_, kFarPark);
     hand_->setOpacity(0);
-    park(ring_, kFarPark);
+    stopAt(ring_, kFarPark);
     ring_->setOpacity(0);
-    park(arrow_, kPark);
+    stopAt(arrow_, kPark);
     arrow_->setAnchorPoint({0.5f, 0.5f});
-    park(tapHand_, kPark);
+    stopAt(tapHand_, kPark);
 }
 
 void HintAnimation::setScalingEffect(stage::Node* node) {

@@ -2,7 +2,7 @@
 
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Texture.h"
-#include "engine/scene/Scene.h"
+#include "game/kit/SceneWith.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/WindowSize.h"
 #include "game/shell/ScreenFit.h"
@@ -15,11 +15,7 @@ constexpr const char* kTimerKey = "ResetTimer";
 
 ParticleSetup* ParticleSetup::create() { return stage::createAutoreleased<ParticleSetup>(); }
 
-stage::Scene* ParticleSetup::createScene() {
-    stage::Scene* scene = stage::Scene::create();
-    if (ParticleSetup* layer = create()) scene->addChild(layer);
-    return scene;
-}
+stage::Scene* ParticleSetup::createScene() { return sceneWith<ParticleSetup>(); }
 
 bool ParticleSetup::init() { return stage::Layer::init(); }
 

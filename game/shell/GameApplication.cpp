@@ -9,6 +9,7 @@
 #include "game/shell/SceneRatio.h"
 #include "game/shell/ScreenFit.h"
 #include "game/shell/SkeletonCacheRecord.h"
+#include "game/shell/SplashScreen.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60.0);
     director->setDesignResolutionSize(kDesignSize.width, kDesignSize.height);
     installSceneRatio();
-    stage::Scene* first = firstScene_ ? firstScene_() : nullptr;
+    stage::Scene* first = firstScene_ ? firstScene_() : SplashScreen::createScene();
     if (!first) first = newGameScene();
     director->runWithScene(first);
     return true;

@@ -29,7 +29,7 @@ public:
     // What the window's drawing surface needs.
     static ContextAttributes glContextAttributes() { return {}; }
 
-    // The scene start-up runs first. Until the splash screen exists it is an empty scene.
+    // The scene start-up runs first; without one it is the splash screen (tests set their own).
     void setFirstScene(FirstScene firstScene) { firstScene_ = std::move(firstScene); }
 
     // Clears the skeleton cache's stored flags, stores the start-up values, sets the device class,

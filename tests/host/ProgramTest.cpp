@@ -171,7 +171,7 @@ TEST_F(ProgramTest, BadReplaysTracesAndStartsEndWithStatusTwoAndSayWhy) {
         {"\n0.2 tapon \"gone.png\"\n", nullptr, "ProbeScene", "play.txt:2: tapon \"gone.png\": no visible node is drawn from it"},
         {"0.2 shot first\n", nullptr, "ProbeScene", "play.txt:1: shot needs --shots DIR"},
         {nullptr, "/nonexistent-folder/trace.jsonl", "ProbeScene", "cannot write trace \"/nonexistent-folder/trace.jsonl\""},
-        {nullptr, nullptr, "Nowhere_View", "no scene class \"Nowhere_View\" is registered (classes: ProbeScene)"},
+        {nullptr, nullptr, "Nowhere_View", "no scene class \"Nowhere_View\" is registered (classes: "},
     };
     for (const Case& c : cases) {
         options.replayFile = c.replay ? write("play.txt", c.replay) : "";

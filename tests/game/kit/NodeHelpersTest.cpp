@@ -8,9 +8,12 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
 #include "game/kit/HintAnimation.h"
+#include "game/kit/LabelHelpers.h"
 #include "game/kit/NodeHelpers.h"
 
 namespace game::test {
@@ -24,7 +27,7 @@ void setWindow(float width, float height) {
 }
 
 TEST_F(NodeHelpersTest, SpritesTakeTheWindowScaleOnlyUnderALayer) {
-    enum class Parent { PlainLayer, LayerSubclass, ColourLayer, Sprite, PlainNode, Scene };
+    enum class Parent { PlainLayer, LayerSubclass, ColourLayer, Sprite, PlainNode, Scene, Menu };
     const struct Case {
         Parent parent;
         float width, height;
@@ -34,7 +37,7 @@ TEST_F(NodeHelpersTest, SpritesTakeTheWindowScaleOnlyUnderALayer) {
         {Parent::PlainLayer, 768, 2048, 1, 2},      {Parent::PlainLayer, 2048, 1536, 2, 2},
         {Parent::LayerSubclass, 768, 2048, 1, 2},   {Parent::ColourLayer, 1536, 1024, 1.5f, 4.0f / 3.0f},
         {Parent::Sprite, 1536, 2048, 1, 1},         {Parent::PlainNode, 1536, 2048, 1, 1},
-        {Parent::Scene, 1536, 2048, 1, 1},
+        {Parent::Scene, 1536, 2048, 1, 1},         {Parent::Menu, 1536, 2048, 1, 1},
     };
     for (const Case& c : cases) {
         setWindow(c.width, c.height);
@@ -46,6 +49,7 @@ TEST_F(NodeHelpersTest, SpritesTakeTheWindowScaleOnlyUnderALayer) {
             case Parent::Sprite: parent = stage::Sprite::create("Common_Indication_Hand.png"); break;
             case Parent::PlainNode: parent = stage::Node::create(); break;
             case Parent::Scene: parent = stage::Scene::create(); break;
+            case Parent::Menu: parent = stage::Menu::create(); break;
         }
         layer->addChild(parent);
         stage::Sprite* sprite = createSprite(parent, "Setting_Skip.png", 10.0f, 20.0f);
@@ -85,6 +89,32 @@ TEST_F(NodeHelpersTest, ANullParentOrAMissingPictureNeverCrashes) {
     ASSERT_NE(missing, nullptr);
     EXPECT_TRUE(missing->getTexture()->isPlaceholder());
     EXPECT_TRUE(log.has("no such picture.png"));
+}
+
+TEST_F(NodeHelpersTest, LabelsAndButtonsAreFittedWhateverTheirParent) {
+    setWindow(1536, 2048);
+    stage::Sprite* panel = createSprite(layer, "Exit_Popup.png", 384.0f, 512.0f);
+    stage::Label* caption = createLabel(panel, "Yes", "arialbd_0.ttf", 100, 50, 30, stage::Color3B::WHITE, 1);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getParent(), panel);
+    EXPECT_EQ(caption->getAnchorPoint(), stage::Vec2(0.5f, 0.7f));
+    EXPECT_EQ(caption->getPosition(), stage::Vec2(100, 50));
+    EXPECT_EQ(caption->getTag(), 1);
+    EXPECT_EQ(caption->getLocalZOrder(), 1);
+    EXPECT_EQ(caption->getScaleX(), 2.0f);
+    EXPECT_EQ(caption->getColor(), stage::Color3B::WHITE);
+    stage::Label* system = createLabelSystem(layer, "Hi", "Arial Rounded MT Bold", 0, 0, 20, stage::Color3B(0, 0, 255), 7);
+    EXPECT_EQ(system->getColor(), stage::Color3B(0, 0, 255));
+
+    int pressed = 0;
+    stage::MenuItemImage* button =
+        createButton(panel, "Exit_PopupBtn.png", "Exit_PopupBtn.png", [&](stage::Ref*) { ++pressed; }, 20, 30);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getScaleX(), 2.0f);
+    auto* menu = dynamic_cast<stage::Menu*>(button->getParent());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getParent(), panel);
+    EXPECT_EQ(menu->getPosition(), stage::Vec2(20, 30));
 }
 
 TEST_F(NodeHelpersTest, BackgroundIsTheTallPictureUnscaledOnlyWithTheTallLayout) {

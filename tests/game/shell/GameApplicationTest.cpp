@@ -54,7 +54,7 @@ TEST_F(GameApplicationTest, FirstLaunchStoresTheStartValues) {
     EXPECT_FLOAT_EQ(next->getScaleY(), 0.91f);
 }
 
-TEST_F(GameApplicationTest, WithoutASplashAnEmptySceneRuns) {
+TEST_F(GameApplicationTest, TheFirstSceneIsAGameSceneAnchoredAtItsBottom) {
     launch();
     stage::Scene* running = director().getRunningScene();
     ASSERT_NE(running, nullptr);

@@ -1,0 +1,95 @@
+#include "game/shell/MainScreenParts.h"
+
+#include "engine/action/Actions.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "game/shell/GameState.h"
+#include "game/shell/demoClass.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSettleStep = 0.27f;
+
+stage::EventDispatcher* dispatcher() { return stage::Director::getInstance()->getEventDispatcher(); }
+
+}  // namespace
+
+stage::EventListenerKeyboard* addBackKeyListener(stage::Node* owner, std::function<void()> onBack) {
+    auto* listener = stage::EventListenerKeyboard::create();
+    if (!listener) return nullptr;
+    listener->onKeyReleased = [onBack = std::move(onBack)](stage::KeyCode key, stage::Event*) {
+        if (key == stage::KeyCode::BACK && onBack) onBack();
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, owner);
+    listener->setEnabled(false);
+    return listener;
+}
+
+stage::EventListenerTouchOneByOne* addTouchListener(stage::Node* owner,
+                                                    stage::EventListenerTouchOneByOne::BeganHandler began,
+                                                    stage::EventListenerTouchOneByOne::Handler moved,
+                                                    stage::EventListenerTouchOneByOne::Handler ended, bool swallow) {
+    auto* listener = stage::EventListenerTouchOneByOne::create();
+    if (!listener) return nullptr;
+    listener->onTouchBegan = std::move(began);
+    listener->onTouchMoved = std::move(moved);
+    listener->onTouchEnded = std::move(ended);
+    listener->setSwallowTouches(swallow);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, owner);
+    return listener;
+}
+
+void hidePromotions() {
+    demoClass::VantorPromotion_ShowHomeScreenPopup(false);
+    demoClass::VantorPromotion_HideMoreButton();
+}
+
+stage::Sprite* addPicture(stage::Node* parent, const std::string& file, const stage::Vec2& position, int z) {
+    stage::Sprite* sprite = stage::Sprite::create(file);
+    if (!sprite) return nullptr;
+    sprite->setPosition(position);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+stage::Sprite* addMoreAppPicture(stage::Node* parent) {
+    stage::Sprite* picture = stage::Sprite::create();
+    if (!picture) return nullptr;
+    stage::Size window = stage::Director::getInstance()->getWinSize();
+    picture->setAnchorPoint(stage::Vec2{1.0f, 0.0f});
+    picture->setPosition(window.width - 20.0f, 50.0f);
+    picture->setVisible(false);
+    parent->addChild(picture, 100);
+    return picture;
+}
+
+void openMoreAppLinkAt(const stage::Sprite* picture, std::size_t shown, const stage::Vec2& point) {
+    if (!picture || shown >= MoreAppBTNImgUrl.size()) return;
+    if (picture->getBoundingBox().containsPoint(point)) stage::Application::openURL(MoreAppBTNImgUrl[shown]);
+}
+
+stage::Label* addPopupLabel(stage::Node* parent, const PopupText& text, const stage::Vec2& position, int z) {
+    auto horizontal = text.centred ? stage::TextHAlignment::CENTER : stage::TextHAlignment::LEFT;
+    auto vertical = text.centred ? stage::TextVAlignment::CENTER : stage::TextVAlignment::TOP;
+    stage::Label* label = stage::Label::createWithTTF(text.text, "arialbd.ttf", text.size, text.box, horizontal, vertical);
+    if (!label) return nullptr;
+    label->enableBold();
+    label->enableOutline(stage::Color4B(text.outline, 255), 3);
+    if (text.shrinkToFit) label->setOverflow(stage::Label::Overflow::SHRINK);
+    label->setPosition(position);
+    parent->addChild(label, z);
+    return label;
+}
+
+stage::Sequence* popupPopIn(float delay, float startScale) {
+    return stage::Sequence::create(stage::DelayTime::create(delay), stage::ScaleTo::create(0.0f, startScale),
+                                   stage::ScaleTo::create(kSettleStep, 0.9f), stage::ScaleTo::create(kSettleStep, 1.1f),
+                                   stage::ScaleTo::create(kSettleStep, 1.0f));
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "game/shell/SplashScreen.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Sprite.h"
+#include "game/kit/NodeHelpers.h"
+#include "game/shell/MainScreen.h"
+#include "game/shell/MainScreenParts.h"
+#include "game/shell/demoClass.h"
+
+namespace game {
+
+namespace {
+constexpr float kShownFor = 1.0f;
+}  // namespace
+
+SplashScreen* SplashScreen::create() { return stage::createAutoreleased<SplashScreen>(); }
+
+stage::Scene* SplashScreen::createScene() { return gameSceneWith<SplashScreen>(); }
+
+bool SplashScreen::init() {
+    if (!stage::Layer::init()) return false;
+    // The home menu raises the music once its own track is on.
+    stage::Audio::instance().setBackgroundMusicVolume(0.0f);
+    demoClass::VantorPromotion_HideMoreButton();
+    picture_ = createBackground(this, "Splash.png", nullptr);
+    scheduleOnce([this](float dt) { RunMyScene(dt); }, kShownFor, "RunMyScene");
+    return true;
+}
+
+void SplashScreen::RunMyScene(float) { stage::Director::getInstance()->replaceScene(MainScreen::createScene()); }
+
+}  // namespace game
