@@ -1,8 +1,9 @@
 #include "game/levels/AllLevels.h"
 
 #include "game/kit/KitScenes.h"
-#include "game/shell/LevelScreenScenes.h"
+#include "game/levels/morning/WakeupLevel.h"
 #include "game/shell/LevelRegistry.h"
+#include "game/shell/LevelScreenScenes.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void registerAllLevels() {
     LevelRegistry& registry = LevelRegistry::instance();
     registerShellScenes(registry);
     registerKitScenes(registry);
+    registerWakeupLevel();
 }
 
 }  // namespace game

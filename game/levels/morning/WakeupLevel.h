@@ -1,0 +1,8 @@
+// Level 1's entry in the level registry: the level select and the replay both start the wake-up scene.
+#pragma once
+
+namespace game {
+
+void registerWakeupLevel();
+
+}  // namespace game
