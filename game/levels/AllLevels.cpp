@@ -1,6 +1,7 @@
 #include "game/levels/AllLevels.h"
 
 #include "game/kit/KitScenes.h"
+#include "game/levels/morning/IntroLevel.h"
 #include "game/shell/LevelScreenScenes.h"
 #include "game/shell/LevelRegistry.h"
 
@@ -12,6 +13,7 @@ void registerAllLevels() {
     LevelRegistry& registry = LevelRegistry::instance();
     registerShellScenes(registry);
     registerKitScenes(registry);
+    registerIntroLevel(registry);
 }
 
 }  // namespace game
