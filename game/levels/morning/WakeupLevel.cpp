@@ -9,8 +9,8 @@ namespace {
 constexpr int kWakeupLevel = 1;
 }
 
-void registerWakeupLevel() {
-    LevelRegistry::instance().addLevel(kWakeupLevel, &Wakeup_View::createScene, &Wakeup_View::createScene);
+void registerWakeupLevel(LevelRegistry& registry) {
+    registry.addLevel(kWakeupLevel, &Wakeup_View::createScene, &Wakeup_View::createScene);
 }
 
 }  // namespace game

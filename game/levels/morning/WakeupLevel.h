@@ -3,6 +3,8 @@
 
 namespace game {
 
-void registerWakeupLevel();
+class LevelRegistry;
+
+void registerWakeupLevel(LevelRegistry& registry);
 
 }  // namespace game

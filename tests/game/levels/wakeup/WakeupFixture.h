@@ -35,7 +35,7 @@ protected:
         seen_ = 0;
         timeline_.clear();
         setDeviceClassGlobals(director().getWinSize());
-        registerWakeupLevel();
+        registerWakeupLevel(LevelRegistry::instance());
     }
     void TearDown() override {
         LevelRegistry::instance().clear();
