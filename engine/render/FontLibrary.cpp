@@ -98,8 +98,16 @@ FontLibrary& FontLibrary::instance() {
 }
 
 FontLibrary::FontLibrary() {
-    ttfReady_ = TTF_WasInit() || TTF_Init() == 0;
+    // SDL_ttf counts its users: our own start keeps it up while other users come and go.
+    ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) Log::error("font", "SDL_ttf does not start: %s", TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    if (!ttfReady_) return;
+    for (const auto& entry : open_)
+        if (entry.second) TTF_CloseFont(entry.second);
+    TTF_Quit();
 }
 
 std::string FontLibrary::fromAssets(const std::string& name) const {

@@ -25,6 +25,7 @@ public:
     // Both at once, falling back to the fallback face when the resolved file does not open.
     TTF_Font* openByName(const std::string& name, int pixelSize);
 
+    ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 

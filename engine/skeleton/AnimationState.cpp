@@ -22,7 +22,7 @@ const Animation* AnimationState::findAnimation(int track, std::string_view name)
         return nullptr;
     }
     const Animation* animation = data_ ? data_->findAnimation(name) : nullptr;
-    if (!animation)
+    if (!animation && reportedUnknown_.emplace(name).second)
         Log::warning("skeleton", "%s: no animation \"%.*s\"; track %d left as it was", owner.c_str(),
                      static_cast<int>(name.size()), name.data(), track);
     return animation;

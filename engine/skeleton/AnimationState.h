@@ -4,6 +4,8 @@
 // so a higher track overrides what it keys.
 #pragma once
 
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +49,8 @@ private:
     // Animations that left their track since the last apply; what they keyed goes back to the setup
     // pose before the tracks are applied again.
     std::vector<const Animation*> leaving_;
+    // Unknown names already logged: scenes ask for the same one every frame.
+    mutable std::set<std::string, std::less<>> reportedUnknown_;
 };
 
 }  // namespace stage

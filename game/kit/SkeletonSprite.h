@@ -23,6 +23,7 @@ public:
     // A bare sprite, added nowhere.
     static SkeletonSprite* create();
 
+    using stage::Sprite::initWithFile;
     virtual bool initWithFile(const std::string& file, stage::SkeletonNode* skeleton);
     virtual bool initWithFile(const std::string& file, const stage::Rect& rect, stage::SkeletonNode* skeleton);
 

@@ -9,6 +9,7 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/runtime/Director.h"
@@ -27,6 +28,19 @@ std::string makeTemporaryFolder() {
 }
 
 EventDispatcher& dispatcher() { return *Director::getInstance()->getEventDispatcher(); }
+
+// Tests that never run a frame leave their autoreleased objects in the pool; ctest runs each test
+// in a process of its own, so without this every such test would end on a leak.
+class DrainThePoolAtTheEnd : public ::testing::Environment {
+public:
+    void TearDown() override {
+        // Released objects may autorelease others on their way out.
+        while (AutoreleasePool::current().size() > 0) AutoreleasePool::current().drain();
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const kDrainThePool =
+    ::testing::AddGlobalTestEnvironment(new DrainThePoolAtTheEnd);
 
 }  // namespace
 

@@ -85,7 +85,6 @@ protected:
     std::unique_ptr<host::ReplayPlayer> player;
 };
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr double kNear = 1e-3;
 
 TEST_F(ReplayPlayerTest, RelativeTimesFollowThePreviousLineAndTheSceneThatAppeared) {

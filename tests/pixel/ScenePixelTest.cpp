@@ -326,7 +326,7 @@ void main() {
     for (auto [sprite, matrix, alpha] : {std::tuple{rotated, &redToGreen, 1.0f}, std::tuple{faded, &identity, 0.5f}}) {
         ProgramState* state = ProgramState::create("test_hue");
         state->setUniformFloat("u_alpha", alpha);
-        state->setUniformCallback("u_hue", [matrix](UniformSetter& s) { s.setMat3("u_hue", matrix->data()); });
+        state->setUniformCallback("u_hue", [hue = matrix](UniformSetter& s) { s.setMat3("u_hue", hue->data()); });
         sprite->setProgramState(state);
     }
     plain->setColor(Color3B(0, 0, 255));  // the default program uses the tint; the custom one would not

@@ -25,7 +25,7 @@ constexpr IdleRun kEllenaOwn[] = {{"Left_Looking_1", "Left_Looking_2_EB", "Left_
                                   {"Rendom", "Idle"},
                                   {"Left", "Idle"}};
 
-// Robin keeps his secret while he himself is on stage: his handshake, John's lines, the thought.
+// In these steps John is talking, thinking or away in a handshake: Robin has nobody to whisper to.
 constexpr int kRobinBusySteps[] = {6, 7, 10, 12, 18};
 
 template <std::size_t N>

@@ -146,7 +146,8 @@ TEST_F(AnimationStateTest, UnknownNamesAreALoggedNoOp) {
     EXPECT_EQ(state.addAnimation(0, "dance", false, 0.0f), nullptr);
     EXPECT_EQ(state.setAnimation(-1, "turn", false), nullptr);
     EXPECT_EQ(state.addAnimation(AnimationState::kMaxTracks, "turn", false, 0.0f), nullptr);
-    EXPECT_EQ(log.count("no animation \"dance\""), 2u);
+    // Scenes ask for the same missing name every frame: it is logged once.
+    EXPECT_EQ(log.count("no animation \"dance\""), 1u);
     EXPECT_EQ(log.count("no track"), 2u);
     EXPECT_EQ(state.getCurrent(0), entry);
     EXPECT_EQ(entry->getNext(), queued);
