@@ -4,7 +4,7 @@
 #include <fstream>
 #include <set>
 
-#include "host/ProgramRun.h"
+#include "harness/ProgramRun.h"
 
 namespace {
 

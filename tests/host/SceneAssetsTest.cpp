@@ -11,7 +11,7 @@
 
 #include "game/levels/AllLevels.h"
 #include "game/shell/LevelRegistry.h"
-#include "host/ProgramRun.h"
+#include "harness/ProgramRun.h"
 
 namespace {
 

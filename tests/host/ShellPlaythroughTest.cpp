@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/ProgramRun.h"
+#include "harness/ProgramRun.h"
 
 namespace {
 

@@ -1,55 +1,22 @@
 // Level 1 through the built program: the replay a tester would run, checked on the trace it leaves.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "game/levels/wakeup/WakeupStoryVoices.h"
-
-extern char** environ;
+#include "harness/ProgramRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-int runProgram(std::vector<std::string> arguments) {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::vector<nlohmann::json> readTrace(const fs::path& file) {
-    std::vector<nlohmann::json> events;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) events.push_back(nlohmann::json::parse(line));
-    return events;
-}
+using host::test::ProgramRun;
 
 TEST(WakeupReplay, PlaysLevelOneToItsLevelCompletePopupWithTheVoicesInOrder) {
-    const std::string program = std::string(STAGE_BINARY_DIR) + "/host/lisa-john";
-    if (!fs::exists(program)) GTEST_SKIP() << "build lisa-john first";
-    const fs::path replay = fs::path(STAGE_FIXTURES_DIR) / ".." / "host" / "replays" / "wakeup.replay";
-    ASSERT_TRUE(fs::exists(replay)) << replay;
-    const fs::path folder = fs::path(testing::TempDir()) / ("wakeup-replay-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const fs::path trace = folder / "trace.jsonl";
-
-    ASSERT_EQ(runProgram({program, "--headless", "--seed", "1", "--level", "1", "--replay", replay.string(), "--trace",
-                          trace.string(), "--settings", (folder / "settings.json").string()}),
-              0);
-    const std::vector<nlohmann::json> events = readTrace(trace);
-    fs::remove_all(folder);
+    if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
+    ProgramRun run("wakeup-replay");
+    ASSERT_EQ(run.run({"--seed", "1", "--level", "1", "--replay", ProgramRun::replay("wakeup.replay").string()}), 0)
+        << run.output();
+    const host::test::TraceEvents events = run.trace();
 
     // From the scene's first line on.
     std::vector<std::string> voices;

@@ -1,4 +1,4 @@
-#include "host/ProgramRun.h"
+#include "harness/ProgramRun.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
