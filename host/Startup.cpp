@@ -35,7 +35,7 @@ constexpr const char* kDefaultAssets = "assets";
 }  // namespace
 
 std::string dataDirectory() {
-    // The base directory specification asks for absolute paths and ignores relative ones.
+    // XDG data folders must be absolute; a relative one is ignored, as the XDG rules say.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && dataHome[0] == '/') return (fs::path(dataHome) / kProgram).string();
     const char* home = std::getenv("HOME");
