@@ -17,6 +17,11 @@ void Action::update(float) {}
 
 bool Action::isDone() const { return true; }
 
+bool Action::stepAndCheckDone(float dt) {
+    step(dt);
+    return isDone();
+}
+
 Action* Action::clone() const { return nullptr; }
 
 Action* Action::reverse() const { return nullptr; }

@@ -21,6 +21,9 @@ public:
     // The state at fraction t of the action (0 = start, 1 = end).
     virtual void update(float t);
     virtual bool isDone() const;
+    // One frame as the manager runs it: step(dt), then isDone(). Interval and instant actions
+    // answer both in one call, as they know when they are done.
+    virtual bool stepAndCheckDone(float dt);
 
     // A fresh copy that can run on another node, or nullptr when the action cannot be copied.
     virtual Action* clone() const;
@@ -40,12 +43,17 @@ protected:
     // child: a child's callback may stop (and even restart) the composite, which must then return.
     unsigned runCount() const { return runCount_; }
 
+private:
+    friend class ActionManager;
+    // Declared in this order so that an interval action fits one cache line: the tag fills the
+    // padding after Ref's count, the flags share a word.
+    int tag_ = INVALID_TAG;
+
+protected:
     Node* target_ = nullptr;
 
 private:
-    friend class ActionManager;
     Node* originalTarget_ = nullptr;
-    int tag_ = INVALID_TAG;
     unsigned runCount_ = 0;
     // The manager's bookkeeping, kept here so that stepping touches nothing but the action.
     unsigned managerSlot_ = 0;

@@ -159,8 +159,8 @@ void ActionManager::update(float dt) {
     for (std::size_t i = 0; i < count; ++i) {
         Action* action = running_[i].action;
         if (!action || action->pausedByManager_) continue;
-        action->step(dt);
-        if (running_[i].action == action && action->isDone()) removeRunning(action, running_[i].target);
+        // Still in its slot unless its own step removed it.
+        if (action->stepAndCheckDone(dt) && running_[i].action == action) removeRunning(action, running_[i].target);
     }
     updating_ = false;
     compact();

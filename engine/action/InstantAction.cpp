@@ -6,6 +6,11 @@ void InstantAction::step(float) { update(1.0f); }
 
 bool InstantAction::isDone() const { return true; }
 
+bool InstantAction::stepAndCheckDone(float dt) {
+    step(dt);
+    return true;
+}
+
 InstantAction* InstantAction::clone() const { return nullptr; }
 
 InstantAction* InstantAction::reverse() const { return nullptr; }

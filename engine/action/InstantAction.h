@@ -9,7 +9,8 @@ namespace stage {
 class InstantAction : public FiniteTimeAction {
 public:
     void step(float dt) override;
-    bool isDone() const override;
+    bool isDone() const final;
+    bool stepAndCheckDone(float dt) override;
 
     InstantAction* clone() const override;
     InstantAction* reverse() const override;

@@ -19,6 +19,11 @@ void IntervalAction::step(float dt) { updateElapsed(advanceElapsed(dt)); }
 
 bool IntervalAction::isDone() const { return reachedEnd(); }
 
+bool IntervalAction::stepAndCheckDone(float dt) {
+    step(dt);
+    return reachedEnd();
+}
+
 IntervalAction* IntervalAction::clone() const { return nullptr; }
 
 IntervalAction* IntervalAction::reverse() const { return nullptr; }

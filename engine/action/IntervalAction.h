@@ -21,7 +21,9 @@ public:
 
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override;
+    // Done when the duration is reached; final, so that stepAndCheckDone may answer it.
+    bool isDone() const final;
+    bool stepAndCheckDone(float dt) override;
     float getElapsed() const { return static_cast<float>(elapsed_); }
 
     IntervalAction* clone() const override;
@@ -35,9 +37,10 @@ protected:
         return reachedEnd() ? static_cast<double>(getDuration()) : elapsed_;
     }
 
-private:
     // An endless action (a repeat for ever) has an infinite duration and never gets there.
     bool reachedEnd() const { return elapsed_ >= getDuration() - kTimeEpsilon; }
+
+private:
 
     double elapsed_ = 0.0;  // double, so thousands of 1/60 s frames add up without drift
 };

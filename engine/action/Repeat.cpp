@@ -70,6 +70,11 @@ bool Repeat::runInstantRound(unsigned run) {
 
 void Repeat::step(float dt) { Repeat::updateChildren(advanceElapsed(dt)); }
 
+bool Repeat::stepAndCheckDone(float dt) {
+    Repeat::step(dt);
+    return reachedEnd();
+}
+
 void Repeat::updateChildren(double seconds) {
     // Most frames fall inside the round that runs.
     if (innerRunning_ && seconds < roundUntil_) {

@@ -19,7 +19,8 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     // Straight to this composite's own time keeping, a call less per frame.
-    void step(float dt) override;
+    void step(float dt) final;
+    bool stepAndCheckDone(float dt) final;
     void update(float t) override;
     Repeat* clone() const override;
     Repeat* reverse() const override;
@@ -40,10 +41,10 @@ private:
 
     FiniteTimeAction* inner_ = nullptr;  // retained
     double innerDuration_ = 0.0;
-    unsigned times_ = 1;
     uint64_t round_ = 0;  // the round in progress; the ones before it have run and stopped
     double roundStart_ = 0.0;
     double roundUntil_ = 0.0;  // before this time the round simply goes on
+    unsigned times_ = 1;
     bool innerRunning_ = false;
 };
 

@@ -43,6 +43,11 @@ void Sequence::update(float t) { updateChildren(static_cast<double>(t) * getDura
 
 void Sequence::step(float dt) { Sequence::updateChildren(advanceElapsed(dt)); }
 
+bool Sequence::stepAndCheckDone(float dt) {
+    Sequence::step(dt);
+    return reachedEnd();
+}
+
 void Sequence::updateChildren(double seconds) {
     // Most frames fall inside the step that runs.
     if (running_ && seconds < runningUntil_) {

@@ -27,7 +27,8 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     // Straight to this composite's own time keeping, a call less per frame.
-    void step(float dt) override;
+    void step(float dt) final;
+    bool stepAndCheckDone(float dt) final;
     void update(float t) override;
     Sequence* clone() const override;
     Sequence* reverse() const override;

@@ -256,17 +256,22 @@ Rect Node::getBoundingBox() const {
     return box;
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
-    if (!transformDirty_) return transform_;
-    Vec2 anchor = getAnchorPointInPoints();
+void Node::rebuildTransform() const {
+    if (rotation_ != rotationCached_) {
+        const AffineTransform turn = AffineTransform::rotationClockwise(rotation_);
+        rotationCached_ = rotation_;
+        rotationCos_ = turn.a;
+        rotationSin_ = turn.c;
+    }
+    const Vec2 anchor = getAnchorPointInPoints();
     // The anchor lands on the position (or, ignoring the anchor, the lower-left corner does);
-    // rotation and scale turn about the anchor.
-    Vec2 anchorInParent = ignoreAnchorPointForPosition_ ? position_ + anchor : position_;
-    transform_ = AffineTransform::translation(anchorInParent.x, anchorInParent.y) *
-                 AffineTransform::rotationClockwise(rotation_) * AffineTransform::scale(scaleX_, scaleY_) *
-                 AffineTransform::translation(-anchor.x, -anchor.y);
+    // rotation and scale turn about the anchor: translate · rotate · scale · translate(−anchor),
+    // multiplied out.
+    const Vec2 anchorInParent = ignoreAnchorPointForPosition_ ? position_ + anchor : position_;
+    const float a = rotationCos_ * scaleX_, b = -rotationSin_ * scaleX_;
+    const float c = rotationSin_ * scaleY_, d = rotationCos_ * scaleY_;
+    transform_ = {a, b, c, d, a * -anchor.x + c * -anchor.y + anchorInParent.x, b * -anchor.x + d * -anchor.y + anchorInParent.y};
     transformDirty_ = false;
-    return transform_;
 }
 
 AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
@@ -451,7 +456,11 @@ void Node::resume() {
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
-    AffineTransform nodeToWorld = parentToWorld * getNodeToParentTransform();
+    const AffineTransform nodeToWorld = parentToWorld * getNodeToParentTransform();
+    if (children_.empty()) {
+        draw(renderer, nodeToWorld);
+        return;
+    }
     std::size_t i = 0;
     for (; i < children_.size() && drawsBeforeParent(children_[i]); ++i) children_[i]->visit(renderer, nodeToWorld);
     draw(renderer, nodeToWorld);

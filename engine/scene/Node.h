@@ -108,7 +108,11 @@ public:
 
     // --- Transforms and conversions. World space is the design frame of the running scene's parent
     // (the director's screen); every ancestor's transform counts, scene squash included.
-    virtual AffineTransform getNodeToParentTransform() const;
+    // Cached; rebuilt only after the geometry changed. (Inline: drawing asks it of every node each frame.)
+    const AffineTransform& getNodeToParentTransform() const {
+        if (transformDirty_) rebuildTransform();
+        return transform_;
+    }
     AffineTransform getParentToNodeTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
@@ -203,6 +207,7 @@ protected:
 private:
     friend class EventDispatcher;  // keeps listenerCount_
 
+    void rebuildTransform() const;
     void detachChild(Node* child, bool cleanup);
     void placeChild(Node* child);
     void removeFromChildren(Node* child);
@@ -211,14 +216,16 @@ private:
     Color3B parentColorForCascade() const;
     uint8_t parentOpacityForCascade() const;
 
+    // Ordered so that what drawing and the actions touch every frame sits in the first 128 bytes:
+    // tree and flags, then geometry and the cached transform; the rest after.
+    int localZOrder_ = 0;  // fills the padding after Ref's count
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
-
-    int localZOrder_ = 0;
     float globalZOrder_ = 0.0f;
-    unsigned orderOfArrival_ = 0;
-    int tag_ = INVALID_TAG;
-    std::string name_;
+    bool visible_ = true;
+    mutable bool transformDirty_ = true;
+    bool ignoreAnchorPointForPosition_ = false;
+    bool cascadeOpacity_ = false;
 
     Vec2 position_;
     Vec2 anchorPoint_;
@@ -226,22 +233,24 @@ private:
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
     float rotation_ = 0.0f;
-    bool ignoreAnchorPointForPosition_ = false;
-    mutable bool transformDirty_ = true;
+    // cos and sin of rotationCached_: most transforms are rebuilt for a move or a scale, not a turn.
+    mutable float rotationCached_ = 0.0f;
+    mutable float rotationCos_ = 1.0f;
+    mutable float rotationSin_ = 0.0f;
     mutable AffineTransform transform_;
 
-    bool visible_ = true;
     uint8_t realOpacity_ = 255;
     uint8_t displayedOpacity_ = 255;
     Color3B realColor_ = Color3B::WHITE;
     Color3B displayedColor_ = Color3B::WHITE;
-    bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
-
     bool running_ = false;
     bool transitionFinished_ = false;
     bool paused_ = false;
+    unsigned orderOfArrival_ = 0;
+    int tag_ = INVALID_TAG;
     int listenerCount_ = 0;  // scene-graph listeners the dispatcher holds for this node
+    std::string name_;
 
     void* userData_ = nullptr;
     Ref* userObject_ = nullptr;

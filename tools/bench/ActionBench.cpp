@@ -1,5 +1,6 @@
 // One frame of actions for a tree of 1,000 nodes, each running a move/scale/fade sequence: the
-// action manager alone, and the director's whole tick (timers, actions, drawing on the null renderer).
+// action manager alone, the director's whole tick (timers, actions, drawing on the null renderer),
+// and a paused tick, which is drawing alone with no transform to rebuild.
 // The hand-written loop that sets the same properties on the same nodes shows what the machine
 // gives at the moment (the figures move with the load of the machine).
 #include <benchmark/benchmark.h>
@@ -66,6 +67,15 @@ void BM_DirectorTick(benchmark::State& state) {
     director.reset();
 }
 BENCHMARK(BM_DirectorTick)->Unit(benchmark::kMicrosecond);
+
+void BM_PausedTick(benchmark::State& state) {
+    buildStage();
+    Director& director = *Director::getInstance();
+    director.pause();
+    for (auto _ : state) director.tick(kFrame);
+    director.reset();
+}
+BENCHMARK(BM_PausedTick)->Unit(benchmark::kMicrosecond);
 
 void BM_HandWrittenLoop(benchmark::State& state) {
     const std::vector<Node*> nodes = buildStage();
