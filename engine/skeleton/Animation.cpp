@@ -17,7 +17,9 @@ struct Sample {
     float lerp(int channel) const { return from[channel] + (to[channel] - from[channel]) * progress; }
 };
 
-Sample sample(const KeyFrames& keys, float time) {
+// Inlined into every timeline's apply: posing samples each timeline of each skeleton every frame,
+// and a call (with the result through memory) costs as much as the sampling.
+[[gnu::always_inline]] inline Sample sample(const KeyFrames& keys, float time) {
     int key = keys.keyAt(time);
     if (key < 0) return {};
     Sample s;

@@ -18,12 +18,14 @@ double reference(double u, double x1, double y1, double x2, double y2) {
 
 }  // namespace
 
-// Eases are solved from a small guess table: in one step where x never flattens, iterating where it
-// does (flat starts and ends, overshooting handles); both must stay on the curve.
+// Most eases are read from samples (values and slopes every 1/32); where samples would stray, they are
+// solved from a guess table, in one step where x never flattens and iterating where it does (flat
+// starts and ends, overshooting handles). Every way must stay on the curve.
 TEST(BezierCurve, FollowsTheCurveEverywhere) {
     const float curves[][4] = {
         {0.25f, 0.0f, 0.75f, 1.0f}, {1 / 6.f, -1.0f, 5 / 6.f, 2.0f}, {0.9f, 0.0f, 0.83f, 1.0f}, {0.17f, 1.0f, 0.17f, 1.0f},
         {0.0f, 0.0f, 0.0f, 1.0f},   {1.0f, 0.0f, 0.0f, 1.0f},        {0.0f, 1.0f, 1.0f, 0.0f}, {-0.5f, 0.0f, 1.5f, 1.0f},
+        {0.42f, 0.0f, 0.58f, 1.0f}, {0.3f, 0.1f, 0.7f, 0.9f},
     };
     for (const auto& c : curves) {
         SCOPED_TRACE(testing::Message() << c[0] << ", " << c[1] << ", " << c[2] << ", " << c[3]);
