@@ -111,9 +111,10 @@ FontLibrary::~FontLibrary() {
 }
 
 std::string FontLibrary::fromAssets(const std::string& name) const {
+    // Labels ask every frame: the cached exists() answers misses without touching the disk.
     Files& files = Files::instance();
-    std::string path = files.fullPath(name);
-    if (path.empty() && stem(name) == name) path = files.fullPath(name + ".ttf");
+    std::string path = files.exists(name) ? files.fullPath(name) : std::string();
+    if (path.empty() && stem(name) == name && files.exists(name + ".ttf")) path = files.fullPath(name + ".ttf");
     return path;
 }
 
@@ -130,7 +131,8 @@ const std::string& FontLibrary::fallbackPath() {
 }
 
 std::string FontLibrary::resolve(const std::string& name) {
-    // The asset folders can change (a new search path), so they are asked every time.
+    // The asset folders can change (a new search path), so they are asked every time; Files drops
+    // its cache when they do.
     std::string path = fromAssets(name);
     if (!path.empty()) return path;
     auto known = resolved_.find(name);
@@ -157,10 +159,11 @@ TTF_Font* FontLibrary::open(const std::string& path, int pixelSize) {
 }
 
 TTF_Font* FontLibrary::openByName(const std::string& name, int pixelSize) {
-    TTF_Font* font = open(resolve(name), pixelSize);
+    const std::string path = resolve(name);
+    TTF_Font* font = open(path, pixelSize);
     if (!font) {
         const std::string& fallback = fallbackPath();
-        if (resolve(name) != fallback) {
+        if (path != fallback) {
             Log::missing("font", name, "unreadable, drawn with the fallback face");
             font = open(fallback, pixelSize);
         }
