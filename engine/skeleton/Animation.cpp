@@ -14,6 +14,7 @@ struct Sample {
     const float* from = nullptr;
     const float* to = nullptr;
     float progress = 0.0f;
+    int key = -1;
     float lerp(int channel) const { return from[channel] + (to[channel] - from[channel]) * progress; }
 };
 
@@ -23,6 +24,7 @@ struct Sample {
     int key = keys.keyAt(time);
     if (key < 0) return {};
     Sample s;
+    s.key = key;
     s.from = keys.valuesOf(key);
     bool last = static_cast<std::size_t>(key) + 1 >= keys.size();
     s.to = last ? s.from : keys.valuesOf(key + 1);
@@ -68,16 +70,11 @@ void applyBoneTimeline(const BoneTimeline& timeline, Skeleton& skeleton, float t
     }
 }
 
-void resetSlotColor(Slot& slot) {
-    slot.color = slot.data().color;
-    slot.darkColor = slot.data().darkColor;
-}
-
 void applyColorTimeline(const SlotColorTimeline& timeline, Skeleton& skeleton, float time, bool lowestTrack) {
     Slot& slot = skeleton.getSlots()[static_cast<std::size_t>(timeline.slot)];
     Sample s = sample(timeline.keys, time);
     if (!s.from) {
-        if (lowestTrack) resetSlotColor(slot);
+        if (lowestTrack) Skeleton::setSlotColorToSetup(slot);
         return;
     }
     slot.color = {s.lerp(0), s.lerp(1), s.lerp(2), s.lerp(3)};
@@ -114,37 +111,25 @@ void applyDeformTimeline(const DeformTimeline& timeline, Skeleton& skeleton, flo
     for (std::size_t i = 0; i < length; ++i) slot.deform[i] = s.lerp(static_cast<int>(i));
 }
 
-void resetIk(Skeleton& skeleton, int constraint) {
-    const IkConstraintData& setup = skeleton.getData()->getIkConstraints()[static_cast<std::size_t>(constraint)];
-    Skeleton::IkPose& pose = skeleton.getIkPoses()[static_cast<std::size_t>(constraint)];
-    pose.mix = setup.mix;
-    pose.softness = setup.softness;
-    pose.bendPositive = setup.bendPositive;
-}
-
 void applyIkTimeline(const IkTimeline& timeline, Skeleton& skeleton, float time, bool lowestTrack) {
     Sample s = sample(timeline.keys, time);
     if (!s.from) {
-        if (lowestTrack) resetIk(skeleton, timeline.constraint);
+        if (lowestTrack) skeleton.setIkToSetup(timeline.constraint);
         return;
     }
     Skeleton::IkPose& pose = skeleton.getIkPoses()[static_cast<std::size_t>(timeline.constraint)];
     pose.mix = s.lerp(0);
     pose.softness = s.lerp(1);
-    pose.bendPositive = timeline.bendPositive[static_cast<std::size_t>(timeline.keys.keyAt(time))] != 0;
+    pose.bendPositive = timeline.bendPositive[static_cast<std::size_t>(s.key)] != 0;
 }
 
 void applyDrawOrder(const DrawOrderTimeline& timeline, Skeleton& skeleton, float time, bool lowestTrack) {
     auto after = std::upper_bound(timeline.times.begin(), timeline.times.end(), time);
-    std::vector<int>& order = skeleton.getDrawOrder();
     const std::vector<int>* keyed = nullptr;
     if (after != timeline.times.begin()) keyed = &timeline.orders[static_cast<std::size_t>(after - timeline.times.begin() - 1)];
     else if (!lowestTrack) return;
-    if (keyed && !keyed->empty()) {
-        order = *keyed;
-        return;
-    }
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    if (keyed && !keyed->empty()) skeleton.getDrawOrder() = *keyed;
+    else skeleton.setDrawOrderToSetup();
 }
 
 float lastKey(const std::vector<float>& times) { return times.empty() ? 0.0f : times.back(); }
@@ -166,13 +151,13 @@ void Animation::resetKeyedToSetup(Skeleton& skeleton) const {
     for (const BoneTimeline& timeline : boneTimelines)
         resetBoneProperty(skeleton.getBones()[static_cast<std::size_t>(timeline.bone)], timeline.property);
     for (const SlotColorTimeline& timeline : colorTimelines)
-        resetSlotColor(skeleton.getSlots()[static_cast<std::size_t>(timeline.slot)]);
+        Skeleton::setSlotColorToSetup(skeleton.getSlots()[static_cast<std::size_t>(timeline.slot)]);
     for (const AttachmentTimeline& timeline : attachmentTimelines)
         skeleton.setSlotAttachmentToSetup(skeleton.getSlots()[static_cast<std::size_t>(timeline.slot)]);
     for (const DeformTimeline& timeline : deformTimelines)
         skeleton.getSlots()[static_cast<std::size_t>(timeline.slot)].deform.clear();
-    for (const IkTimeline& timeline : ikTimelines) resetIk(skeleton, timeline.constraint);
-    if (drawOrderTimeline) applyDrawOrder(DrawOrderTimeline{}, skeleton, 0.0f, true);
+    for (const IkTimeline& timeline : ikTimelines) skeleton.setIkToSetup(timeline.constraint);
+    if (drawOrderTimeline) skeleton.setDrawOrderToSetup();
 }
 
 void Animation::computeDuration() {

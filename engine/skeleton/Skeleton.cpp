@@ -15,6 +15,7 @@ Skeleton::Skeleton(SkeletonData* data) : data_(data) {
     for (const SlotData& slot : data->getSlots()) slots_.emplace_back(slot);
     ikPoses_.resize(data->getIkConstraints().size());
     appliedRotations_.resize(bones_.size());
+    ikMoved_.resize(bones_.size());
     drawOrder_.resize(slots_.size());
     updateActiveParts();
     setToSetupPose();
@@ -40,20 +41,13 @@ void Skeleton::setToSetupPose() {
 
 void Skeleton::setBonesToSetupPose() {
     for (Bone& bone : bones_) bone.setToSetupPose();
-    if (ikPoses_.empty()) return;
-    const std::vector<IkConstraintData>& constraints = data_->getIkConstraints();
-    for (std::size_t i = 0; i < ikPoses_.size(); ++i) {
-        ikPoses_[i].mix = constraints[i].mix;
-        ikPoses_[i].softness = constraints[i].softness;
-        ikPoses_[i].bendPositive = constraints[i].bendPositive;
-    }
+    for (std::size_t i = 0; i < ikPoses_.size(); ++i) setIkToSetup(static_cast<int>(i));
 }
 
 void Skeleton::setSlotsToSetupPose() {
-    for (std::size_t i = 0; i < drawOrder_.size(); ++i) drawOrder_[i] = static_cast<int>(i);
+    setDrawOrderToSetup();
     for (Slot& slot : slots_) {
-        slot.color = slot.data().color;
-        slot.darkColor = slot.data().darkColor;
+        setSlotColorToSetup(slot);
         setSlotAttachmentToSetup(slot);
     }
 }
@@ -61,6 +55,23 @@ void Skeleton::setSlotsToSetupPose() {
 void Skeleton::setSlotAttachmentToSetup(Slot& slot) {
     const std::string& key = slot.data().attachmentName;
     slot.setAttachment(key.empty() ? nullptr : getAttachment(slot.getIndex(), key), key);
+}
+
+void Skeleton::setSlotColorToSetup(Slot& slot) {
+    slot.color = slot.data().color;
+    slot.darkColor = slot.data().darkColor;
+}
+
+void Skeleton::setIkToSetup(int constraint) {
+    const IkConstraintData& setup = data_->getIkConstraints()[static_cast<std::size_t>(constraint)];
+    IkPose& pose = ikPoses_[static_cast<std::size_t>(constraint)];
+    pose.mix = setup.mix;
+    pose.softness = setup.softness;
+    pose.bendPositive = setup.bendPositive;
+}
+
+void Skeleton::setDrawOrderToSetup() {
+    for (std::size_t i = 0; i < drawOrder_.size(); ++i) drawOrder_[i] = static_cast<int>(i);
 }
 
 bool Skeleton::setSkin(std::string_view name) {
@@ -138,7 +149,7 @@ void Skeleton::updateWorldTransform() {
 
 void Skeleton::applyIkConstraints() {
     const std::vector<IkConstraintData>& constraints = data_->getIkConstraints();
-    std::vector<char> moved(bones_.size(), 0);
+    std::vector<char>& moved = ikMoved_;  // all zero between calls
     for (std::size_t i = 0; i < constraints.size(); ++i) {
         const IkConstraintData& constraint = constraints[i];
         const IkPose& pose = ikPoses_[i];

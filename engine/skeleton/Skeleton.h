@@ -43,7 +43,11 @@ public:
     void setBonesToSetupPose();
     // Colours, attachments and draw order back to the setup pose.
     void setSlotsToSetupPose();
+    // Single items back to the setup pose, for animations leaving what they keyed.
     void setSlotAttachmentToSetup(Slot& slot);
+    static void setSlotColorToSetup(Slot& slot);
+    void setIkToSetup(int constraint);
+    void setDrawOrderToSetup();
 
     // Switches skin: slots showing an attachment by a key the new skin also has take the new one; with
     // no skin before, slots get their setup attachments. Unknown names leave the skin as it is.
@@ -78,6 +82,7 @@ private:
     std::vector<int> drawOrder_;
     std::vector<IkPose> ikPoses_;
     std::vector<float> appliedRotations_;
+    std::vector<char> ikMoved_;  // scratch for applyIkConstraints, sized once
     const Skin* skin_ = nullptr;
 };
 
