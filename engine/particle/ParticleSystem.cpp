@@ -54,8 +54,9 @@ void ParticleSystem::setTotalParticles(int count) {
 }
 
 BlendFunc ParticleSystem::drawnBlendFunc() const {
-    const bool premultiplied = !texture_ || texture_->hasPremultipliedAlpha();
-    if (premultiplied && config().blend == BlendFunc::ALPHA_NON_PREMULTIPLIED) return BlendFunc::ALPHA_PREMULTIPLIED;
+    // Pictures are premultiplied on load and particle colours in the quads, so plain alpha always draws
+    // premultiplied, with or without a texture.
+    if (config().blend == BlendFunc::ALPHA_NON_PREMULTIPLIED) return BlendFunc::ALPHA_PREMULTIPLIED;
     return config().blend;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/ProgramCache.h"
 
 namespace stage {
 
@@ -35,7 +36,8 @@ constexpr std::size_t kStencilBits = 8;
 
 GlRenderer::GlRenderer()
     : textures_(std::make_unique<gl::GlTextures>()),
-      defaultProgram_(ShaderProgram::createDefault()),
+      // The cache's own standard program, so that states naming it share one GL program with ours.
+      defaultProgram_(ProgramCache::instance().get(ProgramCache::kDefaultProgram)),
       alphaTestProgram_(ShaderProgram::create(ShaderProgram::defaultVertexSource(), kAlphaTestFragment)) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
 
@@ -62,8 +64,8 @@ GlRenderer::GlRenderer()
 
     targets_.resize(1);
     setProjection(targets_[0], 768.0f, 1024.0f);
-    targets_[0].width = drawableWidth_;
-    targets_[0].height = drawableHeight_;
+    targets_[0].width = 768;
+    targets_[0].height = 1024;
 }
 
 GlRenderer::~GlRenderer() {
@@ -75,10 +77,8 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::setDrawableSize(int width, int height) {
-    drawableWidth_ = std::max(1, width);
-    drawableHeight_ = std::max(1, height);
-    targets_[0].width = drawableWidth_;
-    targets_[0].height = drawableHeight_;
+    targets_[0].width = std::max(1, width);
+    targets_[0].height = std::max(1, height);
 }
 
 void GlRenderer::setProjection(Target& target, float width, float height) {
@@ -339,7 +339,7 @@ std::optional<Image> GlRenderer::readRenderTarget(Texture2D* target) {
 std::optional<Image> GlRenderer::readFramebuffer() {
     flush();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    auto image = readBound(drawableWidth_, drawableHeight_);
+    auto image = readBound(targets_[0].width, targets_[0].height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.back().framebuffer);
     return image;
 }

@@ -88,9 +88,7 @@ private:
     std::vector<uint32_t> indices_;
     std::vector<Batch> batches_;
 
-    std::vector<Target> targets_;  // [0] is the screen
-    int drawableWidth_ = 768;
-    int drawableHeight_ = 1024;
+    std::vector<Target> targets_;  // [0] is the screen, sized to the drawable
     uint64_t nextProjectionVersion_ = 1;
     ShaderProgram* boundProgram_ = nullptr;
     BlendFunc boundBlend_{0xFFFF, 0xFFFF};
