@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/particle/EmbeddedPicture.h"
 #include "engine/particle/EmitterConfig.h"
+#include "engine/platform/FilePaths.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Texture.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr const char* kWhiteDotKey = "<particle white dot>";
 constexpr int kWhiteDotSize = 16;
-
-std::string folderOf(const std::string& file) {
-    std::size_t slash = file.find_last_of('/');
-    return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
-}
 
 // A soft round dot: white, its alpha falling off towards the rim.
 Image whiteDot() {
@@ -62,7 +58,7 @@ Texture2D* loadParticleTexture(const EmitterConfig& config, const std::string& p
     Files& files = Files::instance();
     const std::string& name = config.textureFileName;
     if (!name.empty()) {
-        const std::string besideThePlist = folderOf(plistFile) + name;
+        const std::string besideThePlist = folderOf(plistFile, TrailingSlash::Kept) + name;
         if (files.exists(besideThePlist)) return TextureCache::instance().addImage(besideThePlist);
         if (besideThePlist != name && files.exists(name)) return TextureCache::instance().addImage(name);
     }

@@ -1,19 +1,11 @@
 // Atlas files: text through Files, page pictures through the texture cache. Kept apart from the text
 // reader so that code reading atlas text needs no textures.
 #include "engine/base/Log.h"
+#include "engine/platform/FilePaths.h"
 #include "engine/platform/Files.h"
 #include "engine/skeleton/Atlas.h"
 
 namespace stage {
-
-namespace {
-
-std::string folderOf(const std::string& file) {
-    std::size_t slash = file.find_last_of('/');
-    return slash == std::string::npos ? std::string() : file.substr(0, slash);
-}
-
-}  // namespace
 
 Atlas* Atlas::createFromFile(const std::string& file) {
     std::optional<std::string> text = Files::instance().readText(file);
@@ -21,7 +13,7 @@ Atlas* Atlas::createFromFile(const std::string& file) {
         Log::missing("atlas", file);
         return nullptr;
     }
-    Atlas* atlas = createFromText(*text, folderOf(file), file);
+    Atlas* atlas = createFromText(*text, folderOf(file, TrailingSlash::Dropped), file);
     return atlas->loadPageTextures(file) ? atlas : nullptr;
 }
 
