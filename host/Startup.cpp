@@ -34,14 +34,7 @@ constexpr const char* kDefaultAssets = "assets";
 
 }  // namespace
 
-std::string dataDirectory() {
-    // XDG data folders must be absolute; a relative one is ignored, as the XDG rules say.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') return (fs::path(dataHome) / kProgram).string();
-    const char* home = std::getenv("HOME");
-    if (home && *home) return (fs::path(home) / ".local" / "share" / kProgram).string();
-    return (fs::temp_directory_path() / kProgram).string();
-}
+std::string dataDirectory() { return stage::Files::dataDirectoryFor(kProgram); }
 
 std::string defaultSettingsFile() { return (fs::path(dataDirectory()) / "settings.json").string(); }
 

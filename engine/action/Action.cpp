@@ -4,7 +4,6 @@ namespace stage {
 
 void Action::startWithTarget(Node* target) {
     target_ = target;
-    originalTarget_ = target;
     ++runCount_;
 }
 

@@ -32,8 +32,6 @@ public:
 
     // The node the action runs on: set from start to stop, nullptr otherwise.
     Node* getTarget() const { return target_; }
-    // The node the action was last started on; kept after stop.
-    Node* getOriginalTarget() const { return originalTarget_; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
@@ -53,7 +51,6 @@ protected:
     Node* target_ = nullptr;
 
 private:
-    Node* originalTarget_ = nullptr;
     unsigned runCount_ = 0;
     // The manager's bookkeeping, kept here so that stepping touches nothing but the action.
     unsigned managerSlot_ = 0;

@@ -5,12 +5,7 @@ namespace stage {
 bool ActionEase::init(IntervalAction* action) {
     if (!action) return false;
     inner_ = action;
-    inner_->retain();
     return initWithDuration(action->getDuration());
-}
-
-ActionEase::~ActionEase() {
-    if (inner_) inner_->release();
 }
 
 void ActionEase::startWithTarget(Node* target) {

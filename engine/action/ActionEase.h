@@ -9,20 +9,19 @@ namespace stage {
 class ActionEase : public IntervalAction {
 public:
     bool init(IntervalAction* action);
-    ~ActionEase() override;
 
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
 
-    IntervalAction* getInnerAction() const { return inner_; }
+    IntervalAction* getInnerAction() const { return inner_.get(); }
 
 protected:
     // The curve: exactly 0 at 0 and exactly 1 at 1.
     virtual float ease(float t) const = 0;
 
 private:
-    IntervalAction* inner_ = nullptr;  // retained
+    RefPtr<IntervalAction> inner_;
 };
 
 }  // namespace stage

@@ -16,16 +16,11 @@ bool Repeat::init(FiniteTimeAction* action, unsigned times) {
     if (!action) return false;
     markComposite();
     inner_ = action;
-    inner_->retain();
     innerDuration_ = action->getDuration();
     times_ = times;
     // For ever is an infinite duration: a sequence never gets past it.
     return initWithDuration(isForever() ? std::numeric_limits<float>::infinity()
                                         : static_cast<float>(innerDuration_ * times));
-}
-
-Repeat::~Repeat() {
-    if (inner_) inner_->release();
 }
 
 bool Repeat::isForever() const { return times_ >= kRepeatForever; }

@@ -14,7 +14,6 @@ class Repeat : public IntervalAction {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     bool init(FiniteTimeAction* action, unsigned times);
-    ~Repeat() override;
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -25,7 +24,7 @@ public:
     Repeat* clone() const override;
     Repeat* reverse() const override;
 
-    FiniteTimeAction* getInnerAction() const { return inner_; }
+    FiniteTimeAction* getInnerAction() const { return inner_.get(); }
     unsigned getTimes() const { return times_; }
     bool isForever() const;
 
@@ -39,7 +38,7 @@ private:
     bool startRound(unsigned run);
     void advance(double seconds);
 
-    FiniteTimeAction* inner_ = nullptr;  // retained
+    RefPtr<FiniteTimeAction> inner_;
     double innerDuration_ = 0.0;
     uint64_t round_ = 0;  // the round in progress; the ones before it have run and stopped
     double roundStart_ = 0.0;

@@ -38,4 +38,10 @@ void AutoreleasePool::drain() {
     draining_ = false;
 }
 
+void AutoreleasePool::drainAll() {
+    // From inside a drain, drain() does nothing and the loop would never end.
+    if (draining_) return;
+    while (!objects_.empty()) drain();
+}
+
 }  // namespace stage

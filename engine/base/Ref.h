@@ -34,6 +34,8 @@ public:
     static AutoreleasePool& current();
     void add(Ref* object);
     void drain();
+    // Drains until empty: objects released by one drain may autorelease others.
+    void drainAll();
     std::size_t size() const { return objects_.size(); }
 
 private:
@@ -41,17 +43,30 @@ private:
     bool draining_ = false;
 };
 
-// The factory convention: allocate, run init(args...), autorelease on success, delete and return
-// nullptr on failure.
-template <class T, class... Args>
-T* createAutoreleased(Args&&... args) {
-    T* object = new (std::nothrow) T();
-    if (object && object->init(std::forward<Args>(args)...)) {
+// The factory convention: allocate, run an initialising routine, autorelease on success, delete
+// and return nullptr on failure. Each entry point below allocates for itself: classes that hide
+// their constructor befriend createAutoreleased.
+template <class T, class Init>
+T* autoreleaseIfInitialised(T* object, Init&& initialise) {
+    if (object && initialise(*object)) {
         object->autorelease();
         return object;
     }
     delete object;
     return nullptr;
+}
+
+// For creation routines that take arguments of their own.
+template <class T, class Init>
+T* createInitialised(Init&& initialise) {
+    return autoreleaseIfInitialised(new (std::nothrow) T(), std::forward<Init>(initialise));
+}
+
+// With init(args...) as the routine.
+template <class T, class... Args>
+T* createAutoreleased(Args&&... args) {
+    return autoreleaseIfInitialised(new (std::nothrow) T(),
+                                    [&](T& object) { return object.init(std::forward<Args>(args)...); });
 }
 
 // A retaining smart pointer for members that must keep an object alive.

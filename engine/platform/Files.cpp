@@ -1,8 +1,10 @@
 #include "engine/platform/Files.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/base/Log.h"
 
@@ -24,12 +26,21 @@ std::string programName() {
     return exe.filename().string();
 }
 
-std::string defaultWritablePath() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::string(dataHome) + "/" + programName();
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.local/share/" + programName();
-    return (fs::temp_directory_path() / programName()).string();
+std::optional<std::vector<uint8_t>> readUpTo(const std::string& path, std::size_t limit) {
+    if (!isRegularFile(path)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> bytes;
+    char chunk[16384];
+    // istream::read reports read errors through the stream state instead of throwing.
+    while (bytes.size() < limit) {
+        std::size_t want = std::min(sizeof chunk, limit - bytes.size());
+        in.read(chunk, static_cast<std::streamsize>(want));
+        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+        if (!in) break;
+    }
+    if (in.bad()) return std::nullopt;
+    return bytes;
 }
 
 void createDirectory(const std::string& dir) {
@@ -92,24 +103,19 @@ void Files::purgeCache() {
 }
 
 std::optional<std::vector<uint8_t>> Files::readFile(const std::string& path) {
-    if (!isRegularFile(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes;
-    char chunk[16384];
-    // istream::read reports read errors through the stream state instead of throwing.
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
-        if (in.eof()) break;
-    }
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    return readUpTo(path, std::numeric_limits<std::size_t>::max());
 }
 
 std::optional<std::vector<uint8_t>> Files::readBytes(const std::string& name) const {
     std::string path = fullPath(name);
     if (path.empty()) return std::nullopt;
     return readFile(path);
+}
+
+std::optional<std::vector<uint8_t>> Files::readPrefix(const std::string& name, std::size_t maxBytes) const {
+    std::string path = fullPath(name);
+    if (path.empty()) return std::nullopt;
+    return readUpTo(path, maxBytes);
 }
 
 std::optional<std::string> Files::readText(const std::string& name) const {
@@ -120,9 +126,17 @@ std::optional<std::string> Files::readText(const std::string& name) const {
 
 std::string Files::writablePath() {
     std::lock_guard lock(mutex_);
-    if (writablePath_.empty()) writablePath_ = defaultWritablePath();
+    if (writablePath_.empty()) writablePath_ = dataDirectoryFor(programName());
     createDirectory(writablePath_);
     return writablePath_;
+}
+
+std::string Files::dataDirectoryFor(const std::string& programName) {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/') return (fs::path(dataHome) / programName).string();
+    const char* home = std::getenv("HOME");
+    if (home && *home) return (fs::path(home) / ".local" / "share" / programName).string();
+    return (fs::temp_directory_path() / programName).string();
 }
 
 void Files::setWritablePath(const std::string& dir) {

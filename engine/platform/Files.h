@@ -3,6 +3,7 @@
 // spellings) and an absolute name is taken as it is.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -32,14 +33,19 @@ public:
 
     // The whole file; nullopt when it cannot be found or read. An empty file gives an empty vector.
     std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
+    // At most the first maxBytes of the file, for headers; nullopt as for readBytes.
+    std::optional<std::vector<uint8_t>> readPrefix(const std::string& name, std::size_t maxBytes) const;
     std::optional<std::string> readText(const std::string& name) const;
     // Reads one path as it is, without the search paths; nullopt for a folder or an unreadable file.
     static std::optional<std::vector<uint8_t>> readFile(const std::string& path);
 
     // The directory for saved data, without a trailing slash; created when missing. Defaults to
-    // $XDG_DATA_HOME (or ~/.local/share) / the program's name.
+    // dataDirectoryFor the running program's name.
     std::string writablePath();
     void setWritablePath(const std::string& dir);
+    // $XDG_DATA_HOME/programName when that is absolute (XDG says a relative one is ignored), else
+    // ~/.local/share/programName, else programName in the temp folder.
+    static std::string dataDirectoryFor(const std::string& programName);
 
 private:
     std::string resolveLocked(const std::string& name) const;

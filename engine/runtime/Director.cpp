@@ -262,9 +262,7 @@ void Director::reset() {
     totalFrames_ = 0;
     elapsed_ = 0.0;
     deltaTime_ = 0.0f;
-    // Twice: objects released by the first drain may autorelease others.
-    AutoreleasePool::current().drain();
-    AutoreleasePool::current().drain();
+    AutoreleasePool::current().drainAll();
 }
 
 }  // namespace stage

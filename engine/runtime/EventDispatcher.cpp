@@ -74,13 +74,11 @@ void EventDispatcher::unregister(EventListener* listener) {
     hasRemoved_ = true;
 }
 
-void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
+void EventDispatcher::removeEventListenersForTarget(Node* target) {
     if (!target) return;
     if (target->listenerCount_ > 0)
         for (auto& listener : listeners_)
             if (listener->registered_ && listener->node_ == target) unregister(listener.get());
-    if (recursive)
-        for (Node* child : target->getChildren()) removeEventListenersForTarget(child, true);
     sweepRemoved();
 }
 
@@ -90,22 +88,18 @@ void EventDispatcher::removeAllEventListeners() {
     sweepRemoved();
 }
 
-void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
+void EventDispatcher::pauseEventListenersForTarget(Node* target) {
     if (!target) return;
     if (target->listenerCount_ > 0)
         for (auto& listener : listeners_)
             if (listener->node_ == target) listener->paused_ = true;
-    if (recursive)
-        for (Node* child : target->getChildren()) pauseEventListenersForTarget(child, true);
 }
 
-void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
+void EventDispatcher::resumeEventListenersForTarget(Node* target) {
     if (!target) return;
     if (target->listenerCount_ > 0)
         for (auto& listener : listeners_)
             if (listener->node_ == target) listener->paused_ = false;
-    if (recursive)
-        for (Node* child : target->getChildren()) resumeEventListenersForTarget(child, true);
 }
 
 void EventDispatcher::sweepRemoved() {

@@ -31,11 +31,11 @@ public:
     void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
     // Safe from inside any handler, the listener's own included: it hears nothing more.
     void removeEventListener(EventListener* listener);
-    void removeEventListenersForTarget(Node* target, bool recursive = false);
+    void removeEventListenersForTarget(Node* target);
     void removeAllEventListeners();
     // What the node has now; listeners added later start unpaused.
-    void pauseEventListenersForTarget(Node* target, bool recursive = false);
-    void resumeEventListenersForTarget(Node* target, bool recursive = false);
+    void pauseEventListenersForTarget(Node* target);
+    void resumeEventListenersForTarget(Node* target);
 
     // The global switch (the game's touch lock): while off no touch or key reaches any listener.
     // A touch that began before stays claimed and is heard again once the switch is back on.

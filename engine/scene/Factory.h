@@ -1,20 +1,4 @@
-// The factory convention for creation routines that take arguments: allocate, run the given routine,
-// autorelease on success, delete and return nullptr on failure.
+// createInitialised lives with the other factory in Ref.h; this include keeps its callers as they are.
 #pragma once
 
-#include <new>
-
-namespace stage {
-
-template <class T, class Init>
-T* createInitialised(Init&& initialise) {
-    T* object = new (std::nothrow) T();
-    if (object && initialise(*object)) {
-        object->autorelease();
-        return object;
-    }
-    delete object;
-    return nullptr;
-}
-
-}  // namespace stage
+#include "engine/base/Ref.h"

@@ -98,11 +98,6 @@ void Label::setDimensions(float width, float height) {
     relayout();
 }
 
-void Label::setMaxLineWidth(float width) {
-    maxLineWidth_ = std::max(0.0f, width);
-    relayout();
-}
-
 void Label::setAlignment(TextHAlignment hAlign) { setAlignment(hAlign, vAlign_); }
 
 void Label::setAlignment(TextHAlignment hAlign, TextVAlignment vAlign) {
@@ -116,17 +111,15 @@ void Label::setOverflow(Overflow overflow) {
     relayout();
 }
 
-TextLayout Label::layoutAt(int size, int wrapWidth, int* lineHeight) const {
+TextLayout Label::layoutAt(int size, int wrapWidth) const {
     FontMeasurer measurer(FontLibrary::instance().openByName(font_, size), bold_, outlineSize_);
-    if (lineHeight) *lineHeight = measurer.lineHeight();
     return TextLayout::make(drawnText_, measurer, wrapWidth);
 }
 
 void Label::relayout() {
     int boxWidth = wholePixels(dimensions_.width), boxHeight = wholePixels(dimensions_.height);
-    int wrapWidth = boxWidth > 0 ? boxWidth : wholePixels(maxLineWidth_);
     int size = pixelSize(fontSize_);
-    layout_ = layoutAt(size, wrapWidth, &lineHeight_);
+    layout_ = layoutAt(size, boxWidth);
 
     auto fits = [&](const TextLayout& layout) {
         return !layout.cutWords && (boxHeight == 0 || layout.height <= boxHeight);
@@ -136,7 +129,7 @@ void Label::relayout() {
         int low = 1, high = size - 1, best = 1;
         while (low <= high) {
             int middle = (low + high) / 2;
-            if (fits(layoutAt(middle, wrapWidth, nullptr))) {
+            if (fits(layoutAt(middle, boxWidth))) {
                 best = middle;
                 low = middle + 1;
             } else {
@@ -144,10 +137,9 @@ void Label::relayout() {
             }
         }
         size = best;
-        layout_ = layoutAt(size, wrapWidth, &lineHeight_);
+        layout_ = layoutAt(size, boxWidth);
     }
     renderedSize_ = size;
-    lineCount_ = static_cast<int>(layout_.lines.size());
     bool growHeight = overflow_ == Overflow::RESIZE_HEIGHT || boxHeight == 0;
     setContentSize(Size(boxWidth > 0 ? dimensions_.width : static_cast<float>(layout_.width),
                         growHeight ? static_cast<float>(layout_.height) : dimensions_.height));

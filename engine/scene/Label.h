@@ -57,8 +57,6 @@ public:
 
     void setDimensions(float width, float height);
     Size getDimensions() const { return dimensions_; }
-    // Wraps at this width without fixing the box (0: no wrapping); ignored when dimensions set a width.
-    void setMaxLineWidth(float width);
     void setAlignment(TextHAlignment hAlign);
     void setAlignment(TextHAlignment hAlign, TextVAlignment vAlign);
     void setHorizontalAlignment(TextHAlignment hAlign) { setAlignment(hAlign, vAlign_); }
@@ -68,8 +66,7 @@ public:
     void setOverflow(Overflow overflow);
     Overflow getOverflow() const { return overflow_; }
 
-    int getStringNumLines() const { return lineCount_; }
-    float getLineHeight() const { return static_cast<float>(lineHeight_); }
+    int getStringNumLines() const { return static_cast<int>(layout_.lines.size()); }
     // The picture of the text; nullptr until a renderer that shows pixels has drawn the label.
     Texture2D* getTexture() const { return texture_.get(); }
 
@@ -83,7 +80,7 @@ public:
 private:
     // Lays the text out again: line count, content size, the size it is drawn at.
     void relayout();
-    TextLayout layoutAt(int pixelSize, int wrapWidth, int* lineHeight) const;
+    TextLayout layoutAt(int pixelSize, int wrapWidth) const;
     void renderPicture(int maxSide);
 
     std::string text_;
@@ -96,15 +93,12 @@ private:
     int outlineSize_ = 0;
     Color4B outlineColor_ = Color4B::BLACK;
     Size dimensions_;
-    float maxLineWidth_ = 0.0f;
     TextHAlignment hAlign_ = TextHAlignment::LEFT;
     TextVAlignment vAlign_ = TextVAlignment::TOP;
     Overflow overflow_ = Overflow::NONE;
     BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
 
     TextLayout layout_;
-    int lineCount_ = 0;
-    int lineHeight_ = 0;
     RefPtr<Texture2D> texture_;
     bool pictureDirty_ = true;
     bool cutLogged_ = false;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/render/Program.h"
 #include "engine/scene/Factory.h"
 #include "engine/scene/Quad.h"
 
@@ -60,13 +59,9 @@ void Sprite::setTextureRect(const Rect& rect) {
     setContentSize(rect.size);
 }
 
-void Sprite::setProgramState(ProgramState* state) {
-    if (state) state->retain();
-    if (programState_) programState_->release();
-    programState_ = state;
-}
+void Sprite::setProgramState(ProgramState* state) { programState_ = state; }
 
-void Sprite::buildQuad(Vertex out[4], const AffineTransform& nodeToWorld) const {
+Quad Sprite::buildQuad(const AffineTransform& nodeToWorld) const {
     Quad quad;
     quad.setCorners(Rect(Vec2::ZERO, getContentSize()), nodeToWorld);
     quad.setColor(getDisplayedColor(), getDisplayedOpacity());
@@ -78,18 +73,12 @@ void Sprite::buildQuad(Vertex out[4], const AffineTransform& nodeToWorld) const 
     if (flippedX_) std::swap(left, right);
     if (flippedY_) std::swap(top, bottom);
     quad.setTexCoords(left, right, bottom, top);
-    for (int i = 0; i < 4; ++i) out[i] = quad.vertices[i];
+    return quad;
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!texture_) return;
-    Quad quad;
-    buildQuad(quad.vertices, nodeToWorld);
-    quad.submit(renderer, texture_.get(), programState_, blend_);
-}
-
-Sprite::~Sprite() {
-    if (programState_) programState_->release();
+    buildQuad(nodeToWorld).submit(renderer, texture_.get(), programState_.get(), blend_);
 }
 
 }  // namespace stage

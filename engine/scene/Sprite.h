@@ -3,13 +3,14 @@
 
 #include <string>
 
+#include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Texture.h"
 
 namespace stage {
 
-class ProgramState;
+struct Quad;
 
 class Sprite : public Node {
 public:
@@ -42,7 +43,7 @@ public:
     const BlendFunc& getBlendFunc() const { return blend_; }
     // A custom shader program for this sprite (the hue sprite); nullptr restores the default.
     void setProgramState(ProgramState* state);
-    ProgramState* getProgramState() const { return programState_; }
+    ProgramState* getProgramState() const { return programState_.get(); }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
@@ -50,11 +51,10 @@ public:
 
     // Public so that createAutoreleased can build it; use the create() factories.
     Sprite() = default;
-    ~Sprite() override;
 
 protected:
-    // The four corners in node space and their texture coordinates, for subclasses that draw differently.
-    void buildQuad(Vertex out[4], const AffineTransform& nodeToWorld) const;
+    // The four corners carried to the world and their texture coordinates, for subclasses that draw differently.
+    Quad buildQuad(const AffineTransform& nodeToWorld) const;
 
 private:
     RefPtr<Texture2D> texture_;
@@ -63,7 +63,7 @@ private:
     bool flippedX_ = false;
     bool flippedY_ = false;
     BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
-    ProgramState* programState_ = nullptr;
+    RefPtr<ProgramState> programState_;
 };
 
 }  // namespace stage

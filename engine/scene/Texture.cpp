@@ -9,8 +9,15 @@ Texture2D* Texture2D::createFromFile(const std::string& file) {
     auto* texture = new (std::nothrow) Texture2D();
     if (!texture) return nullptr;
     texture->path_ = file;
-    std::optional<std::vector<uint8_t>> bytes = Files::instance().readBytes(file);
+    // The size is in the header, so a prefix is enough; image() reads the whole file to decode it.
+    // A JPEG's size marker can sit past the prefix (after a large EXIF block): then read it all.
+    constexpr std::size_t kHeaderBytes = 64 * 1024;
+    std::optional<std::vector<uint8_t>> bytes = Files::instance().readPrefix(file, kHeaderBytes);
     std::optional<std::pair<int, int>> size = bytes ? Image::peekSize(*bytes) : std::nullopt;
+    if (!size && bytes && bytes->size() == kHeaderBytes) {
+        bytes = Files::instance().readBytes(file);
+        size = bytes ? Image::peekSize(*bytes) : std::nullopt;
+    }
     if (size) {
         texture->width_ = size->first;
         texture->height_ = size->second;

@@ -35,7 +35,7 @@ class DrainThePoolAtTheEnd : public ::testing::Environment {
 public:
     void TearDown() override {
         // Released objects may autorelease others on their way out.
-        while (AutoreleasePool::current().size() > 0) AutoreleasePool::current().drain();
+        AutoreleasePool::current().drainAll();
     }
 };
 
