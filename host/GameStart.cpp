@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "engine/runtime/Director.h"
-#include "engine/scene/Scene.h"
 #include "game/levels/AllLevels.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/LevelRegistry.h"
 #include "game/shell/LevelScreen.h"
 #include "host/CommandLine.h"
-#include "host/DemoScene.h"
-#include "host/TraceHooks.h"
 
 namespace host {
 
@@ -30,15 +27,6 @@ std::string registeredLevels() {
     return joined(levels);
 }
 
-// Whether the scene holds anything of the game's own beyond the engine's parts (the banner band).
-bool showsGameContent(const stage::Scene& scene) {
-    for (const stage::Node* child : scene.getChildren())
-        if (TraceHooks::isGameContainer(*child)) return true;
-    return false;
-}
-
-// The level select's own navigation takes over here once the shell offers it; until then the level's
-// first scene replaces the running one, without a transition.
 // The level select's own way into a level, so a tester's jump sets what a tap there would.
 void goToLevel(int level) { game::LevelScreen::Navigation(level); }
 
@@ -58,14 +46,7 @@ std::string checkRequestedStart(const Options& options) {
     return {};
 }
 
-void launchGame() {
-    game::startGameApplication().applicationDidFinishLaunching();
-    // A game without its first screen starts on an empty scene; the demonstration replaces it before
-    // the first frame is drawn.
-    stage::Director* director = stage::Director::getInstance();
-    stage::Scene* first = director->getRunningScene();
-    if (!first || !showsGameContent(*first)) director->replaceScene(makeDemoScene());
-}
+void launchGame() { game::startGameApplication().applicationDidFinishLaunching(); }
 
 void goWhereAsked(const Options& options) {
     if (options.level) goToLevel(*options.level);

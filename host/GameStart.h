@@ -13,7 +13,7 @@ void registerLevels();
 // Whether --level or --start names something registered: "" or why not.
 std::string checkRequestedStart(const Options& options);
 
-// Runs the game's start-up and its first scene (the demonstration scene while the game has none).
+// Runs the game's start-up and its first scene.
 void launchGame();
 // After start-up: straight to --level N as the level select would, or to the --start class.
 void goWhereAsked(const Options& options);

@@ -81,12 +81,8 @@ bool setUpDrawing(const Options& options, const RunEnvironment& environment, Ses
         director->setFrameSize(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight));
         return true;
     }
-    stage::PixelSize size = session.window->windowSize();
-    stage::PixelSize drawable = session.window->drawableSize();
-    director->setFrameSize(static_cast<float>(size.width), static_cast<float>(size.height));
-    auto renderer = std::make_unique<stage::GlRenderer>();
-    renderer->setDrawableSize(drawable.width, drawable.height);
-    director->setRenderer(std::move(renderer));
+    director->setRenderer(std::make_unique<stage::GlRenderer>());
+    fitDirectorToWindow(*session.window);
     return true;
 }
 

@@ -142,7 +142,7 @@ void ReplayPlayer::startTap(const stage::Vec2& at) {
 
 void ReplayPlayer::startTapOn(const ReplayCommand& command) {
     std::size_t matches = 0;
-    auto target = findTapTarget(tapRoot(), command.name, command.index, matches);
+    auto target = findTapTarget(sceneOnScreen(), command.name, command.index, matches);
     if (target) {
         startTap(target->centre);
         return;

@@ -32,6 +32,11 @@ constexpr KindName kKinds[] = {
     {ReplayCommand::Kind::Host, "host", -1},
 };
 
+const KindName* findKind(const std::string& name) {
+    for (const KindName& k : kKinds) if (name == k.name) return &k;
+    return nullptr;
+}
+
 // Splits on white space; "double quoted" words may hold spaces, and \" or \\ inside them.
 bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
     size_t i = 0;
@@ -73,11 +78,6 @@ bool parseIndex(const std::string& word, int& out) {
 
 }  // namespace
 
-std::optional<ReplayCommand::Kind> replayKindFromName(const std::string& name) {
-    for (const KindName& k : kKinds) if (name == k.name) return k.kind;
-    return std::nullopt;
-}
-
 const char* replayKindName(ReplayCommand::Kind kind) {
     for (const KindName& k : kKinds) if (k.kind == kind) return k.name;
     return "?";
@@ -115,8 +115,7 @@ ReplayParseResult parseReplay(const std::string& text, const std::string& fileNa
         if (!parseNumber(timeWord, command.time) || command.time < 0) return fail("bad time \"" + words[0] + "\"");
 
         const std::string& verb = words[1];
-        const KindName* kind = nullptr;
-        for (const KindName& k : kKinds) if (verb == k.name) kind = &k;
+        const KindName* kind = findKind(verb);
         if (!kind) return fail("unknown command \"" + verb + "\"");
         command.kind = kind->kind;
         std::vector<std::string> args(words.begin() + 2, words.end());

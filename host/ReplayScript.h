@@ -2,7 +2,6 @@
 // bad line is reported before the game starts.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,6 @@ struct ReplayParseResult {
 
 // Lines are `TIME COMMAND ARGS`; `#` starts a comment; names with spaces are written in double quotes.
 ReplayParseResult parseReplay(const std::string& text, const std::string& fileName);
-std::optional<ReplayCommand::Kind> replayKindFromName(const std::string& name);
 const char* replayKindName(ReplayCommand::Kind kind);
 
 }  // namespace host

@@ -26,5 +26,7 @@ inline constexpr double kDefaultHeadlessSeconds = 10.0;
 
 void runHeadless(RunContext& run);
 void runWindow(RunContext& run);
+// The director's frame and the renderer's drawable take the window's current sizes.
+void fitDirectorToWindow(const stage::GlWindow& window);
 
 }  // namespace host

@@ -18,7 +18,7 @@ bool visibleOnScreen(const stage::Node& node) {
 
 }  // namespace
 
-stage::Node* tapRoot() {
+stage::Scene* sceneOnScreen() {
     stage::Scene* running = stage::Director::getInstance()->getRunningScene();
     if (auto* transition = dynamic_cast<stage::TransitionScene*>(running)) return transition->getInScene();
     return running;
@@ -41,7 +41,7 @@ std::optional<TapTarget> findTapTarget(stage::Node* root, const std::string& fil
     matches = found.size();
     if (found.empty() || static_cast<std::size_t>(index) > found.size()) return std::nullopt;
     stage::Node* node = index == 0 ? found.back() : found[static_cast<std::size_t>(index) - 1];
-    return TapTarget{node, screenCentre(*node)};
+    return TapTarget{screenCentre(*node)};
 }
 
 }  // namespace host

@@ -11,19 +11,19 @@
 
 namespace stage {
 class Node;
-}
+class Scene;
+}  // namespace stage
 
 namespace host {
 
 struct TapTarget {
-    stage::Node* node = nullptr;
     stage::Vec2 centre;  // design frame
 };
 
 // index 0: the front-most; 1 and up: counted back to front. `matches` tells how many there were.
 std::optional<TapTarget> findTapTarget(stage::Node* root, const std::string& file, int index, std::size_t& matches);
 // The scene on screen (during a transition: the incoming one), or nullptr.
-stage::Node* tapRoot();
+stage::Scene* sceneOnScreen();
 // The centre of the node's box on screen, every ancestor's transform applied.
 stage::Vec2 screenCentre(const stage::Node& node);
 

@@ -6,11 +6,11 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/TransitionScene.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "host/ClassName.h"
+#include "host/TapTarget.h"
 #include "host/TraceWriter.h"
 
 namespace host {
@@ -45,10 +45,7 @@ bool TraceHooks::isUnderRunningScene(const stage::Node& node) {
     const stage::Node* root = &node;
     while (root->getParent()) root = root->getParent();
     stage::Scene* running = stage::Director::getInstance()->getRunningScene();
-    if (!running) return false;
-    if (root == running) return true;
-    auto* transition = dynamic_cast<stage::TransitionScene*>(running);
-    return transition && root == transition->getInScene();
+    return running && (root == running || root == sceneOnScreen());
 }
 
 TraceHooks::TraceHooks(TraceWriter& trace) : trace_(trace) {

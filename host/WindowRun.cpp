@@ -73,17 +73,8 @@ private:
                 minimised_ = false;
                 if (app) app->applicationWillEnterForeground();
                 break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: fitDirector(); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED: fitDirectorToWindow(*run_.window); break;
             default: break;
-        }
-    }
-
-    void fitDirector() {
-        stage::PixelSize size = run_.window->windowSize();
-        stage::Director::getInstance()->setFrameSize(static_cast<float>(size.width), static_cast<float>(size.height));
-        if (auto* renderer = dynamic_cast<stage::GlRenderer*>(stage::Director::getInstance()->getRenderer())) {
-            stage::PixelSize drawable = run_.window->drawableSize();
-            renderer->setDrawableSize(drawable.width, drawable.height);
         }
     }
 
@@ -95,6 +86,15 @@ private:
 };
 
 }  // namespace
+
+void fitDirectorToWindow(const stage::GlWindow& window) {
+    stage::PixelSize size = window.windowSize();
+    stage::Director::getInstance()->setFrameSize(static_cast<float>(size.width), static_cast<float>(size.height));
+    if (auto* renderer = dynamic_cast<stage::GlRenderer*>(stage::Director::getInstance()->getRenderer())) {
+        stage::PixelSize drawable = window.drawableSize();
+        renderer->setDrawableSize(drawable.width, drawable.height);
+    }
+}
 
 void runWindow(RunContext& run) {
     WindowEvents events(run);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "engine/audio/RecordingAudio.h"
@@ -21,11 +19,6 @@
 namespace stage::test {
 
 namespace {
-
-std::string makeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stage-harness-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : std::string();
-}
 
 EventDispatcher& dispatcher() { return *Director::getInstance()->getEventDispatcher(); }
 
@@ -55,10 +48,10 @@ void Harness::SetUp() {
     Audio::setInstance(std::move(audio));
     SettingsStore::setInstance(std::make_unique<SettingsStore>());
 
-    writablePath_ = makeTemporaryFolder();
+    writableFolder_.emplace("stage-harness");
     Files& files = Files::instance();
     files.setSearchPaths({STAGE_FIXTURES_DIR, STAGE_ASSET_PACK_DIR});
-    files.setWritablePath(writablePath_);
+    files.setWritablePath(writableFolder_->path());
 
     Random::shared().seed(kSeed);
     Log::resetMissing();
@@ -73,8 +66,7 @@ void Harness::TearDown() {
     SettingsStore::setInstance(nullptr);
     Files::instance().setSearchPaths({});
     Log::resetMissing();
-    std::error_code ignored;
-    if (!writablePath_.empty()) std::filesystem::remove_all(writablePath_, ignored);
+    writableFolder_.reset();
 }
 
 Scene* Harness::boot(Scene* scene) {

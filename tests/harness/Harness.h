@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Node.h"
+#include "harness/TempFolder.h"
 
 namespace stage {
 class Layer;
@@ -76,13 +78,13 @@ protected:
     Node* findByFile(const std::string& file, Node* root = nullptr) const;
 
     RecordingAudio& audio() const { return *audio_; }
-    const std::string& writablePath() const { return writablePath_; }
+    const std::string& writablePath() const { return writableFolder_->path(); }
 
 private:
     void walk(Node* root, const std::function<void(Node*)>& visitor) const;
 
     RecordingAudio* audio_ = nullptr;  // owned by Audio
-    std::string writablePath_;
+    std::optional<TempFolder> writableFolder_;
 };
 
 }  // namespace stage::test

@@ -104,13 +104,7 @@ int ProgramRun::run(const std::vector<std::string>& arguments) {
     return spawned == 0 ? waitFor(pid) : -1;
 }
 
-TraceEvents ProgramRun::trace() const {
-    TraceEvents events;
-    std::ifstream in(folder_ / "trace.jsonl");
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) events.push_back(nlohmann::json::parse(line, nullptr, false));
-    return events;
-}
+TraceEvents ProgramRun::trace() const { return readTrace(folder_ / "trace.jsonl"); }
 
 std::optional<stage::Image> ProgramRun::shot(const std::string& name) const {
     auto bytes = stage::Files::readFile((shotsFolder() / (name + ".png")).string());
@@ -123,6 +117,16 @@ std::string ProgramRun::output() const {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+TraceEvents readTrace(const fs::path& file, bool strict) {
+    TraceEvents events;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (strict) events.push_back(nlohmann::json::parse(line));
+        else if (!line.empty()) events.push_back(nlohmann::json::parse(line, nullptr, false));
+    }
+    return events;
 }
 
 TraceEvents eventsOf(const TraceEvents& trace, std::string_view kind) {

@@ -45,6 +45,9 @@ private:
     std::filesystem::path folder_;
 };
 
+// A JSON Lines trace. Strict: every line must be JSON, or the parse throws; otherwise blank lines are
+// skipped and a torn line (a killed run) reads as a discarded value.
+TraceEvents readTrace(const std::filesystem::path& file, bool strict = false);
 TraceEvents eventsOf(const TraceEvents& trace, std::string_view kind);
 // One event per line, for failure messages.
 std::string listed(const TraceEvents& events);

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Application.h"
 #include "game/shell/WebAddresses.h"
 #include "game/shell/demoClass.h"
+#include "harness/ProgramRun.h"
 #include "host/DesktopHost.h"
 #include "host/TraceWriter.h"
 
@@ -32,9 +31,7 @@ TEST(DesktopHost, HostCallsAreTracedWithTheirArgumentsAndAnswerAsAHostWithoutThe
     demoClass::setHost(nullptr);
     stage::Application::setUrlOpener(nullptr);
     trace.close();
-    std::vector<nlohmann::json> events;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    std::vector<nlohmann::json> events = host::test::readTrace(path, true);
     ASSERT_EQ(events.size(), 5u);
     for (const auto& e : events) EXPECT_EQ(e["ev"], "host");
     EXPECT_EQ(events[0]["call"], "HostActivity.hideMore");

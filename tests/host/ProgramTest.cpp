@@ -15,12 +15,15 @@
 #include "engine/scene/Sprite.h"
 #include "game/shell/LevelRegistry.h"
 #include "harness/LogCapture.h"
+#include "harness/ProgramRun.h"
 #include "host/CommandLine.h"
 #include "host/Program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using host::test::eventsOf;
+using host::test::readTrace;
 
 constexpr const char* kVoice = "Let's go, it's Lisa's day.mp3";
 
@@ -85,23 +88,11 @@ protected:
         return status;
     }
 
-    std::vector<nlohmann::json> traceEvents() const {
-        std::vector<nlohmann::json> events;
-        std::ifstream in(options.traceFile);
-        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
-        return events;
-    }
+    std::vector<nlohmann::json> traceEvents() const { return readTrace(options.traceFile, true); }
 
     fs::path folder;
     host::Options options;
 };
-
-std::vector<nlohmann::json> only(const std::vector<nlohmann::json>& events, const std::string& kind) {
-    std::vector<nlohmann::json> out;
-    for (const auto& e : events)
-        if (e["ev"] == kind) out.push_back(e);
-    return out;
-}
 
 TEST_F(ProgramTest, TraceShowsTheSceneItsOverlaySoundsTouchesAndMissingFiles) {
     options.replayFile = write("play.txt", "1 tap 384 512\n");
@@ -116,24 +107,24 @@ TEST_F(ProgramTest, TraceShowsTheSceneItsOverlaySoundsTouchesAndMissingFiles) {
         EXPECT_TRUE(e.contains("ev") && e["ev"].is_string()) << e;
     }
 
-    auto scenes = only(events, "scene");
+    auto scenes = eventsOf(events, "scene");
     ASSERT_FALSE(scenes.empty());
     EXPECT_EQ(scenes.back()["name"], "ProbeLayer");
 
-    auto adds = only(events, "add");
+    auto adds = eventsOf(events, "add");
     ASSERT_EQ(adds.size(), 1u) << "pictures and engine layers are not the game's overlays";
     EXPECT_EQ(adds[0]["name"], "ProbeOverlay");
     EXPECT_EQ(adds[0]["z"], 100000);
     EXPECT_EQ(adds[0]["tag"], 222);
     EXPECT_NEAR(adds[0]["t"].get<double>(), scenes.back()["t"].get<double>() + 0.5, 0.02);
 
-    auto sounds = only(events, "sfx");
+    auto sounds = eventsOf(events, "sfx");
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_EQ(sounds[0]["file"], kVoice);
     EXPECT_GT(sounds[0]["id"].get<unsigned>(), 0u);
     EXPECT_EQ(sounds[0]["loop"], false);
 
-    auto touches = only(events, "touch");
+    auto touches = eventsOf(events, "touch");
     ASSERT_EQ(touches.size(), 2u);
     EXPECT_EQ(touches[0]["phase"], "down");
     EXPECT_EQ(touches[1]["phase"], "up");
@@ -141,11 +132,11 @@ TEST_F(ProgramTest, TraceShowsTheSceneItsOverlaySoundsTouchesAndMissingFiles) {
     EXPECT_EQ(touches[0]["y"], 512.0);
     EXPECT_NEAR(touches[0]["t"].get<double>(), 1.0, 1e-3);
 
-    auto missing = only(events, "missing");
+    auto missing = eventsOf(events, "missing");
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_EQ(missing[0]["kind"], "picture");
     EXPECT_EQ(missing[0]["file"], "no such picture.png");
-    EXPECT_FALSE(only(events, "log").empty());
+    EXPECT_FALSE(eventsOf(events, "log").empty());
 }
 
 TEST_F(ProgramTest, WithoutUntilTheRunEndsAFrameAfterTheReplay) {
@@ -153,7 +144,7 @@ TEST_F(ProgramTest, WithoutUntilTheRunEndsAFrameAfterTheReplay) {
     options.traceFile = (folder / "trace.jsonl").string();
     std::string said;
     ASSERT_EQ(run(said), 0) << said;
-    auto touches = only(traceEvents(), "touch");
+    auto touches = eventsOf(traceEvents(), "touch");
     ASSERT_EQ(touches.size(), 2u);
     // Nothing runs past the frame after the tap's release.
     for (const auto& e : traceEvents()) EXPECT_LE(e["t"].get<double>(), 0.5 + 3.0 / 60.0 + 1e-3) << e;

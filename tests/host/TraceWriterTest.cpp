@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "harness/ProgramRun.h"
 #include "host/TraceWriter.h"
 
 TEST(TraceWriter, WritesOneJsonObjectPerLineWithTimeAndKind) {
@@ -20,10 +19,7 @@ TEST(TraceWriter, WritesOneJsonObjectPerLineWithTimeAndKind) {
     trace.event("log", {{"tag", "game"}, {"text", std::string("bad \xC3 byte")}});
     trace.close();
 
-    std::ifstream in(path);
-    std::string line;
-    std::vector<nlohmann::json> events;
-    while (std::getline(in, line)) events.push_back(nlohmann::json::parse(line));
+    std::vector<nlohmann::json> events = host::test::readTrace(path, true);
     ASSERT_EQ(events.size(), 3u);
     EXPECT_DOUBLE_EQ(events[0]["t"].get<double>(), 1.235);
     EXPECT_EQ(events[0]["ev"], "sfx");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "harness/LogCapture.h"
-#include "../platform/TempFolder.h"
+#include "harness/TempFolder.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"

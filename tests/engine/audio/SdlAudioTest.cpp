@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "harness/LogCapture.h"
-#include "../platform/TempFolder.h"
+#include "harness/TempFolder.h"
 #include "engine/audio/SdlAudio.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "TempFolder.h"
+#include "harness/TempFolder.h"
 #include "engine/platform/Files.h"
 
 using namespace stage;

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "harness/LogCapture.h"
-#include "TempFolder.h"
+#include "harness/TempFolder.h"
 #include "engine/platform/SettingsStore.h"
 
 using namespace stage;

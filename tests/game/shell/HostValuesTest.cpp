@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/TempFolder.h"
+#include "harness/TempFolder.h"
 #include "game/shell/NativeCallbacks.h"
 
 namespace game::native {

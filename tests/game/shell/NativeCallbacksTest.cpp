@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/platform/TempFolder.h"
+#include "harness/TempFolder.h"
 #include "engine/scene/Scene.h"
 #include "game/shell/LoggingHost.h"
 #include "game/shell/NativeCallbacks.h"

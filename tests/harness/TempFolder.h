@@ -11,8 +11,8 @@ namespace stage::test {
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "stage-test-XXXXXX").string();
+    explicit TempFolder(std::string_view prefix = "stage-test") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempFolder() {
