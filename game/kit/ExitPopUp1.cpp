@@ -12,7 +12,7 @@
 #include "game/kit/EffectHelpers.h"
 #include "game/kit/ExitPopupNavigation.h"
 #include "game/kit/LabelHelpers.h"
-#include "game/kit/LevelSceneListeners.h"
+#include "game/kit/Listeners.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/shell/MainScreenParts.h"
@@ -41,8 +41,7 @@ const stage::Vec2 kParked{100000.0f, 100000.0f};
 
 bool ExitPopUp1::init() {
     if (!Layer::init()) return false;
-    demoClass::VantorPromotion_ShowHomeScreenPopup(false);
-    demoClass::VantorPromotion_HideMoreButton();
+    hidePromotions();
 
     ScreenFit fit = currentFit();
     stage::Size window = stage::Director::getInstance()->getWinSize();
@@ -123,9 +122,10 @@ void ExitPopUp1::pauseRecursive(stage::Node* node, bool pause) {
 void ExitPopUp1::PauseMethod() {
     stage::Node* layer = getParent();
     if (!layer) return;
-    if (stage::Node* scene = layer->getParent()) pauseRecursive(scene, true);
-    pauseRecursive(layer, true);
-    layer->pause();
+    // The scene when there is one, else the opener: either way the opener and the popup with all
+    // their children.
+    stage::Node* scene = layer->getParent();
+    pauseRecursive(scene ? scene : layer, true);
     // The popup's own timers, update and listeners run again; its children stay as they were, but
     // actions its buttons start from now on run.
     resume();
@@ -143,7 +143,6 @@ void ExitPopUp1::ResumeMethod() {
     if (!layer) return;
     stage::Node* scene = layer->getParent();
     pauseRecursive(scene ? scene : layer, false);
-    layer->resume();
 }
 
 void ExitPopUp1::EnabledKeyBack() { keyboardListener->setEnabled(true); }

@@ -17,7 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/kit/ExitPopupNavigation.h"
-#include "game/kit/LevelSceneListeners.h"
+#include "game/kit/Listeners.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/TransitionRoundFade.h"

@@ -4,16 +4,16 @@
 #include "engine/audio/Audio.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
-#include "engine/runtime/EventListenerTouchOneByOne.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/kit/Listeners.h"
 #include "game/kit/SceneWith.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/WindowSize.h"
 #include "game/shell/GameState.h"
+#include "game/shell/MainScreenParts.h"
 #include "game/shell/ScreenFit.h"
-#include "game/shell/demoClass.h"
 
 namespace game {
 
@@ -37,8 +37,7 @@ stage::Scene* IntroScreen::createScene() { return sceneWith<IntroScreen>(); }
 
 bool IntroScreen::init() {
     if (!stage::Layer::init()) return false;
-    demoClass::VantorPromotion_ShowHomeScreenPopup(false);
-    demoClass::VantorPromotion_HideMoreButton();
+    hidePromotions();
 
     stage::Size window = windowSize();
     ScreenFit fit = currentFit();
@@ -72,20 +71,9 @@ bool IntroScreen::init() {
 }
 
 void IntroScreen::listen() {
-    keyboardListener_ = stage::EventListenerKeyboard::create();
-    keyboardListener_->onKeyReleased = [this](stage::KeyCode key, stage::Event* event) { onKeyReleased(key, event); };
-    dispatcher().addEventListenerWithSceneGraphPriority(keyboardListener_, this);
-    keyboardListener_->setEnabled(false);
+    keyboardListener_ = addBackKeyHandler(this);
     scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackDelay, "EnabledKeyBack");
-
-    touchListener_ = stage::EventListenerTouchOneByOne::create();
-    touchListener_->setSwallowTouches(true);
-    touchListener_->onTouchBegan = [this](stage::Touch* touch, stage::Event* event) {
-        return onTouchesBegan(touch, event);
-    };
-    touchListener_->onTouchMoved = [this](stage::Touch* touch, stage::Event* event) { onTouchesMoved(touch, event); };
-    touchListener_->onTouchEnded = [this](stage::Touch* touch, stage::Event* event) { onTouchesEnded(touch, event); };
-    dispatcher().addEventListenerWithSceneGraphPriority(touchListener_, this);
+    touchListener_ = addTouchHandlers(this, true);
     dispatcher().setEnabled(true);
 }
 

@@ -2,13 +2,12 @@
 
 #include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/EventDispatcher.h"
-#include "engine/runtime/EventListenerTouchOneByOne.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 #include "game/kit/EffectHelpers.h"
 #include "game/kit/HintAnimation.h"
 #include "game/kit/IntroScreen.h"
+#include "game/kit/Listeners.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/ParticleSetup.h"
 #include "game/kit/SceneWith.h"
@@ -58,9 +57,8 @@ bool KitDemo::init() {
     addChild(hints_, 100);
     addChild(particles_, 1000);
 
-    auto* listener = stage::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](stage::Touch* touch, stage::Event* event) { return onTouchBegan(touch, event); };
-    stage::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    addTouchListener(
+        this, [this](stage::Touch* touch, stage::Event* event) { return onTouchBegan(touch, event); }, {}, {}, false);
 
     // The tall-screen layout of every level scene, which brings the Skip button into the window.
     if (isIphone5) setScaleY(0.8f);

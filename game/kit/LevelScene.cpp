@@ -12,7 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/kit/ExitPopUp1.h"
 #include "game/kit/ExitPopup.h"
-#include "game/kit/LevelSceneListeners.h"
+#include "game/kit/Listeners.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/shell/GameState.h"

@@ -16,7 +16,6 @@
 //     };
 #pragma once
 
-#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -158,12 +157,9 @@ private:
     void openPausePopup();
     void runIdleRoutine(int routine);
     const char* voicePrefixFor(int routine, std::size_t skeleton) const;
-    bool voiceFileExists(const std::string& file);
 
     const LevelVariant* variant_;
     std::vector<IdleSkeleton> idleSkeletons_[2];
-    // Idle-voice files already looked up: the routines ask every frame.
-    std::map<std::string, bool> voiceFiles_;
 };
 
 }  // namespace game

@@ -104,7 +104,8 @@ void LevelScene::runIdleRoutine(int routine) {
         const char* prefix = voicePrefixFor(routine, i);
         if (!prefix) continue;
         std::string file = stage::formatString(variant_->idle[routine].format, prefix, name.c_str());
-        if (!voiceFileExists(file)) continue;
+        // The routines ask every frame; Files remembers each answer, a missing file included.
+        if (!stage::Files::instance().exists(file)) continue;
         idle.lastVoiced = name;
         node->runAction(stage::DelayTime::create(node->findAnimation(name)));
         if (idle.voiceId != 0) audio.stopEffect(idle.voiceId);
@@ -123,12 +124,6 @@ const char* LevelScene::voicePrefixFor(int routine, std::size_t skeleton) const 
         return skeleton < prefixes.size() ? prefixes[skeleton] : nullptr;
     }
     return nullptr;
-}
-
-bool LevelScene::voiceFileExists(const std::string& file) {
-    auto found = voiceFiles_.find(file);
-    if (found == voiceFiles_.end()) found = voiceFiles_.emplace(file, stage::Files::instance().exists(file)).first;
-    return found->second;
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ void AddLoadingScreen(stage::Node* parent) {
     if (stage::Sprite* background = createBackground(parent, "Loading_Bgipad.png", nullptr)) {
         background->setLocalZOrder(kCoverBackgroundZ);
         background->setTag(kLoadingBackgroundTag);
-        float widthFactor = window.width < window.height ? window.width / 768.0f : window.width / 1024.0f;
+        float widthFactor = currentFit().kx;
         if (isIphone)
             background->setScaleX(widthFactor * 1.15f);
         else if (isIphone5)

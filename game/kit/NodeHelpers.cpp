@@ -1,7 +1,5 @@
 #include "game/kit/NodeHelpers.h"
 
-#include <cstdio>
-
 #include "engine/base/Log.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Texture.h"
@@ -90,6 +88,10 @@ stage::ParticleSystem* AddParticle(stage::Node* parent, const std::string& file,
     return system;
 }
 
+bool boxContains(const stage::Node* node, const stage::Vec2& point) {
+    return node && node->getBoundingBox().containsPoint(point);
+}
+
 bool isObjectIntersect(const stage::Vec2& point, stage::Node* node, stage::Node* space) {
     if (!node || !space) return false;
     stage::Rect box = node->getBoundingBox();
@@ -102,13 +104,7 @@ bool isObjectIntersect(const stage::Vec2& point, stage::Node* node, stage::Node*
 }
 
 std::string getFormatedString(const char* format, int value) {
-    if (!format) return {};
-    int length = std::snprintf(nullptr, 0, format, value);
-    if (length <= 0) return {};
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, value);
-    text.resize(static_cast<std::size_t>(length));
-    return text;
+    return format ? stage::formatString(format, value) : std::string();
 }
 
 }  // namespace game

@@ -39,6 +39,10 @@ stage::Sprite* createBackground(stage::Node* parent, const std::string& file, co
 stage::ParticleSystem* AddParticle(stage::Node* parent, const std::string& file, const stage::Vec2& position,
                                    bool stopNow, bool autoRemove, int z);
 
+// Whether the point, in the node's parent's space, falls in the node's bounding box; never for a
+// null node.
+bool boxContains(const stage::Node* node, const stage::Vec2& point);
+
 // Whether the point (in the space node's coordinates) falls on the node: its bounding box when the
 // space is its parent, else a box of the node's size centred on where the space sees the node.
 bool isObjectIntersect(const stage::Vec2& point, stage::Node* node, stage::Node* space);

@@ -81,7 +81,15 @@ bool SpriteWithHue::initWithTexture(stage::Texture2D* texture, const stage::Rect
 void SpriteWithHue::initShader() {
     stage::ShaderProgram* program = hueProgram();
     if (!program) return;
-    setProgramState(stage::ProgramState::create(program));
+    stage::ProgramState* state = stage::ProgramState::create(program);
+    setProgramState(state);
+    // Handed over as stored: the graphics API reads it column by column, so the shader sees the
+    // matrix's transpose and a texel comes out as the row vector (r, g, b) × m. The sprite alone
+    // keeps its state (a draw batch holds it only until that frame's flush), so `this` outlives every
+    // call of the callback.
+    if (state)
+        state->setUniformCallback(
+            "u_hue", [this](stage::UniformSetter& setter) { setter.setMat3("u_hue", matrix_.data(), false); });
     updateColor();
 }
 
@@ -97,14 +105,7 @@ void SpriteWithHue::updateColorMatrix() {
     hueMatrix(m, hue_);
     premultiplyAlpha(m, getAlpha());
     for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) (*matrix_)[row * 3 + column] = m[row][column];
-    stage::ProgramState* state = getProgramState();
-    if (!state) return;
-    // Handed over as stored: the graphics API reads it column by column, so the shader sees m's
-    // transpose and a texel comes out as the row vector (r, g, b) × m.
-    state->setUniformCallback("u_hue", [matrix = matrix_](stage::UniformSetter& setter) {
-        setter.setMat3("u_hue", matrix->data(), false);
-    });
+        for (int column = 0; column < 3; ++column) matrix_[row * 3 + column] = m[row][column];
 }
 
 void SpriteWithHue::updateAlpha() {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "engine/scene/Sprite.h"
@@ -38,7 +37,7 @@ public:
 
     // The matrix of the hue times the alpha, as the shader receives it before the transposition
     // the upload implies.
-    const std::array<float, 9>& colorMatrix() const { return *matrix_; }
+    const std::array<float, 9>& colorMatrix() const { return matrix_; }
 
     void updateColorMatrix();
     void updateAlpha();
@@ -54,8 +53,8 @@ private:
     void updateColor();
 
     float hue_ = 0.0f;
-    // Shared with the draw-time uniform callback, which may outlive a draw of this sprite.
-    std::shared_ptr<std::array<float, 9>> matrix_ = std::make_shared<std::array<float, 9>>();
+    // Read by the program state's draw-time callback for u_hue, registered once in initShader.
+    std::array<float, 9> matrix_{};
 };
 
 }  // namespace game

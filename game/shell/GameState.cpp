@@ -64,8 +64,6 @@ bool FullAdClosed = false;
 float ScalePixels = 100.0f;
 bool IsScaleWithAnimation = false;
 
-stage::Layer* MoreBTNExit = nullptr;
-
 void resetMakeupLook() {
     SetnecklashColor = 0.0f;
     SetEaringColor = 0.0f;
@@ -164,8 +162,6 @@ void restoreLoadValues() {
     FullAdClosed = false;
     ScalePixels = 100.0f;
     IsScaleWithAnimation = false;
-
-    MoreBTNExit = nullptr;
 }
 
 }  // namespace game

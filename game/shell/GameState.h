@@ -8,10 +8,6 @@
 
 #include "engine/base/Math.h"
 
-namespace stage {
-class Layer;
-}
-
 namespace game {
 
 // Progress and popups.
@@ -80,9 +76,6 @@ extern int MoreBTNRefreshRate;
 extern bool FullAdClosed;
 extern float ScalePixels;  // the banner height the host reported, plus one
 extern bool IsScaleWithAnimation;
-
-// The pause popup's cross-promotion button; the scene graph owns it.
-extern stage::Layer* MoreBTNExit;
 
 // Look resets. Each sets its list to 0.
 // Entering the home menu: the whole look except SetFrock, SetNoseRing and SetTikka.

@@ -13,7 +13,9 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/Sprite.h"
+#include "game/kit/Listeners.h"
 #include "game/kit/NodeHelpers.h"
+#include "game/kit/SceneWith.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/TransitionRoundFade.h"
 #include "game/shell/GameState.h"
@@ -51,8 +53,6 @@ constexpr stage::Vec2 kPrevPosition{51.0f, 562.0f};
 constexpr stage::Vec2 kCoverPosition{384.0f, 512.0f};
 constexpr stage::Vec2 kMoreButtonPicture{100.0f, 50.0f};
 
-bool hits(const stage::Node* node, const stage::Vec2& point) { return node->getBoundingBox().containsPoint(point); }
-
 bool idle(const stage::Node* node) { return node->getNumberOfRunningActions() == 0; }
 
 void replaceWithHomeMenu() {
@@ -63,7 +63,7 @@ void replaceWithHomeMenu() {
 
 LevelScreen* LevelScreen::create() { return stage::createAutoreleased<LevelScreen>(); }
 
-stage::Scene* LevelScreen::createScene() { return gameSceneWith<LevelScreen>(); }
+stage::Scene* LevelScreen::createScene() { return sceneWith<LevelScreen>(); }
 
 bool LevelScreen::Navigation(int level) {
     whichLevel = level;
@@ -128,7 +128,7 @@ bool LevelScreen::buildNodes() {
 bool LevelScreen::listen() {
     keyListener_ = addBackKeyListener(this, [this] { onBack(); });
     scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, "EnabledKeyBack");
-    touchListener_ = listenToTouches(this, false);
+    touchListener_ = addTouchHandlers(this, false);
     stage::Director::getInstance()->getEventDispatcher()->setEnabled(true);
     if (!keyListener_ || !touchListener_) return false;
     touchListener_->setEnabled(false);
@@ -182,11 +182,11 @@ bool LevelScreen::onTouchesBegan(stage::Touch* touch, stage::Event*) {
     touchPoint_ = convertTouchToNodeSpace(touch);
     if (!idle(background_)) return false;
     openMoreAppLinkAt(morePicture_, 0, touchPoint_);
-    if (hits(next_, touchPoint_) && idle(next_)) {
+    if (boxContains(next_, touchPoint_) && idle(next_)) {
         turnPage(next_, +1);
-    } else if (hits(prev_, touchPoint_) && idle(prev_)) {
+    } else if (boxContains(prev_, touchPoint_) && idle(prev_)) {
         turnPage(prev_, -1);
-    } else if (hits(home_, touchPoint_)) {
+    } else if (boxContains(home_, touchPoint_)) {
         goHome();
     } else {
         for (int index = 0; index < kLevelCount; ++index) {

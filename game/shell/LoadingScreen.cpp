@@ -10,6 +10,7 @@
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "game/kit/SceneWith.h"
 #include "game/kit/WindowSize.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LevelScreen.h"
@@ -37,7 +38,7 @@ void addLoopingFrames(stage::Node* parent, const char* pattern, int count, float
 
 LoadingScreen* LoadingScreen::create() { return stage::createAutoreleased<LoadingScreen>(); }
 
-stage::Scene* LoadingScreen::createScene() { return gameSceneWith<LoadingScreen>(); }
+stage::Scene* LoadingScreen::createScene() { return sceneWith<LoadingScreen>(); }
 
 bool LoadingScreen::init() {
     if (!stage::Layer::init()) return false;

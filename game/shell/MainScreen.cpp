@@ -14,7 +14,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/kit/Listeners.h"
 #include "game/kit/NodeHelpers.h"
+#include "game/kit/SceneWith.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/TransitionRoundFade.h"
@@ -108,10 +110,6 @@ void fitToWindow(stage::Node* node) {
     node->setScale(fit.kx, fit.ky);
 }
 
-bool hits(const stage::Node* node, const stage::Vec2& point) {
-    return node && node->getBoundingBox().containsPoint(point);
-}
-
 bool idle(const stage::Node* node) { return node->getNumberOfRunningActions() == 0; }
 
 stage::Audio& audio() { return stage::Audio::instance(); }
@@ -120,7 +118,7 @@ stage::Audio& audio() { return stage::Audio::instance(); }
 
 MainScreen* MainScreen::create() { return stage::createAutoreleased<MainScreen>(); }
 
-stage::Scene* MainScreen::createScene() { return gameSceneWith<MainScreen>(); }
+stage::Scene* MainScreen::createScene() { return sceneWith<MainScreen>(); }
 
 bool MainScreen::init() {
     if (!stage::Layer::init()) return false;
@@ -187,7 +185,7 @@ void MainScreen::startEntryAnimations() {
 bool MainScreen::listen() {
     keyListener_ = addBackKeyListener(this, [] { demoClass::getInstance(); });
     scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, "EnabledKeyBack");
-    touchListener_ = listenToTouches(this, false);
+    touchListener_ = addTouchHandlers(this, false);
     stage::Director::getInstance()->getEventDispatcher()->setEnabled(true);
     if (!keyListener_ || !touchListener_) return false;
     // Start_Vocal opens the menu to touches.
@@ -246,20 +244,20 @@ void MainScreen::EnabledKeyBack() { keyListener_->setEnabled(true); }
 
 bool MainScreen::onTouchesBegan(stage::Touch* touch, stage::Event*) {
     touchPoint_ = convertTouchToNodeSpace(touch);
-    if (hits(privacy_, touchPoint_)) {
+    if (boxContains(privacy_, touchPoint_)) {
         stage::Application::openURL(std::string(web::kPrivacyPolicyPage));
         return true;
     }
     openMoreAppLinkAt(morePicture_, 0, touchPoint_);
-    if (hits(title_, touchPoint_) && idle(title_)) {
+    if (boxContains(title_, touchPoint_) && idle(title_)) {
         tapTitle();
-    } else if (hits(musicSwitch_, touchPoint_)) {
+    } else if (boxContains(musicSwitch_, touchPoint_)) {
         tapMusicSwitch();
-    } else if (hits(voiceSwitch_, touchPoint_)) {
+    } else if (boxContains(voiceSwitch_, touchPoint_)) {
         tapVoiceSwitch();
-    } else if (hits(play_, touchPoint_)) {
+    } else if (boxContains(play_, touchPoint_)) {
         tapPlay();
-    } else if (hits(character_, touchPoint_) && idle(character_)) {
+    } else if (boxContains(character_, touchPoint_) && idle(character_)) {
         tapCharacter();
     }
     return true;

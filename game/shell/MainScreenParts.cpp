@@ -2,7 +2,6 @@
 
 #include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/EventDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -15,34 +14,7 @@ namespace {
 
 constexpr float kSettleStep = 0.27f;
 
-stage::EventDispatcher* dispatcher() { return stage::Director::getInstance()->getEventDispatcher(); }
-
 }  // namespace
-
-stage::EventListenerKeyboard* addBackKeyListener(stage::Node* owner, std::function<void()> onBack) {
-    auto* listener = stage::EventListenerKeyboard::create();
-    if (!listener) return nullptr;
-    listener->onKeyReleased = [onBack = std::move(onBack)](stage::KeyCode key, stage::Event*) {
-        if (key == stage::KeyCode::BACK && onBack) onBack();
-    };
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, owner);
-    listener->setEnabled(false);
-    return listener;
-}
-
-stage::EventListenerTouchOneByOne* addTouchListener(stage::Node* owner,
-                                                    stage::EventListenerTouchOneByOne::BeganHandler began,
-                                                    stage::EventListenerTouchOneByOne::Handler moved,
-                                                    stage::EventListenerTouchOneByOne::Handler ended, bool swallow) {
-    auto* listener = stage::EventListenerTouchOneByOne::create();
-    if (!listener) return nullptr;
-    listener->onTouchBegan = std::move(began);
-    listener->onTouchMoved = std::move(moved);
-    listener->onTouchEnded = std::move(ended);
-    listener->setSwallowTouches(swallow);
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, owner);
-    return listener;
-}
 
 void hidePromotions() {
     demoClass::VantorPromotion_ShowHomeScreenPopup(false);

@@ -1,56 +1,22 @@
 // What the home menu and the screens built like it (level select, popups, loading and more-games
-// screens) share: their scene factory, their listeners and the popups' pop-in.
+// screens) share: the promotions hidden, pictures and lettering placed, and the popups' pop-in. Their
+// scene factory is sceneWith (game/kit/SceneWith.h), their listeners are in game/kit/Listeners.h.
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
-#include "engine/runtime/EventListenerKeyboard.h"
-#include "engine/runtime/EventListenerTouchOneByOne.h"
-#include "engine/scene/Scene.h"
-#include "game/shell/SceneRatio.h"
 
 namespace stage {
-class Event;
 class Label;
 class Node;
 class Sequence;
 class Sprite;
-class Touch;
 }  // namespace stage
 
 namespace game {
-
-// A new game scene (anchored at its bottom centre, with the banner band) holding one new layer of
-// the class at z 0; the scene stays empty when the layer's creation routine fails.
-template <class LayerClass>
-stage::Scene* gameSceneWith() {
-    stage::Scene* scene = newGameScene();
-    if (!scene) return nullptr;
-    if (LayerClass* layer = LayerClass::create()) scene->addChild(layer, 0);
-    return scene;
-}
-
-// The back key at scene-graph priority, added switched off: its owner turns it on with a timer.
-stage::EventListenerKeyboard* addBackKeyListener(stage::Node* owner, std::function<void()> onBack);
-
-// One touch at a time at scene-graph priority; moved and ended may be empty.
-stage::EventListenerTouchOneByOne* addTouchListener(stage::Node* owner,
-                                                    stage::EventListenerTouchOneByOne::BeganHandler began,
-                                                    stage::EventListenerTouchOneByOne::Handler moved,
-                                                    stage::EventListenerTouchOneByOne::Handler ended, bool swallow);
-
-// The owner's onTouchesBegan, onTouchesMoved and onTouchesEnded, one touch at a time.
-template <class Owner>
-stage::EventListenerTouchOneByOne* listenToTouches(Owner* owner, bool swallow) {
-    return addTouchListener(
-        owner, [owner](stage::Touch* touch, stage::Event* event) { return owner->onTouchesBegan(touch, event); },
-        [owner](stage::Touch* touch, stage::Event* event) { owner->onTouchesMoved(touch, event); },
-        [owner](stage::Touch* touch, stage::Event* event) { owner->onTouchesEnded(touch, event); }, swallow);
-}
 
 // A screen coming up hides the host's home popup and its more-games button.
 void hidePromotions();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "game/kit/Listeners.h"
 #include "game/shell/GameState.h"
 #include "game/shell/MainScreenParts.h"
 #include "game/shell/NativeCallbacks.h"
@@ -24,7 +25,7 @@ bool MoreAppBTNCommon::init() {
     picture_->setPosition(kParked);
     addChild(picture_, 20);
     picture_->setVisible(false);
-    touchListener_ = listenToTouches(this, false);
+    touchListener_ = addTouchHandlers(this, false);
     if (!touchListener_) return false;
     stage::Log::debug(kLogTag, "More download c++ called");
     scheduleUpdate();

@@ -8,6 +8,9 @@
 #include "engine/runtime/TransitionFade.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/kit/Listeners.h"
+#include "game/kit/NodeHelpers.h"
+#include "game/kit/SceneWith.h"
 #include "game/kit/WindowSize.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LevelScreen.h"
@@ -56,13 +59,11 @@ void addLettering(stage::Node* parent, const Lettering& lettering) {
     parent->addChild(label);
 }
 
-bool hits(const stage::Node* node, const stage::Vec2& point) { return node->getBoundingBox().containsPoint(point); }
-
 }  // namespace
 
 MoreGamesScreen* MoreGamesScreen::create() { return stage::createAutoreleased<MoreGamesScreen>(); }
 
-stage::Scene* MoreGamesScreen::createScene() { return gameSceneWith<MoreGamesScreen>(); }
+stage::Scene* MoreGamesScreen::createScene() { return sceneWith<MoreGamesScreen>(); }
 
 bool MoreGamesScreen::init() {
     if (!stage::Layer::init()) return false;
@@ -141,17 +142,17 @@ void MoreGamesScreen::RefreshMoreInterstital() {
 
 bool MoreGamesScreen::onTouchesBegan(stage::Touch* touch, stage::Event*) {
     stage::Vec2 point = panel_->convertTouchToNodeSpace(touch);
-    if (hits(close_, point)) {
+    if (boxContains(close_, point)) {
         leave();
         return true;
     }
     // Pictures beyond the last link have none to open.
     bool linked = slideIndex_ < MoreAppImgUrl.size() && !MoreAppImgUrl[slideIndex_].empty();
-    if (linked && (hits(download_, point) || (slide_->isVisible() && hits(slide_, point)))) {
+    if (linked && (boxContains(download_, point) || (slide_->isVisible() && boxContains(slide_, point)))) {
         stage::Application::openURL(MoreAppImgUrl[slideIndex_]);
         return true;
     }
-    if (hits(cancel_, point)) leave();
+    if (boxContains(cancel_, point)) leave();
     return true;
 }
 

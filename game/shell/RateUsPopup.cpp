@@ -8,6 +8,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/kit/EffectHelpers.h"
+#include "game/kit/Listeners.h"
 #include "game/kit/SoundAction.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/WindowSize.h"
@@ -50,7 +51,7 @@ RateUsPopup* RateUsPopup::create() { return stage::createAutoreleased<RateUsPopu
 
 bool RateUsPopup::init() {
     if (!stage::Layer::init()) return false;
-    touchListener_ = listenToTouches(this, true);
+    touchListener_ = addTouchHandlers(this, true);
     stage::Size window = windowSize();
     backdrop_ = addPicture(this, "Complete_PopupBg1.png", {window.width / 2.0f, window.height / 2.0f});
     if (!touchListener_ || !backdrop_) return false;

@@ -37,8 +37,6 @@ ScreenFit ScreenFit::forWindow(const stage::Size& window) {
 }
 
 ScreenFit currentFit() { return ScreenFit::forWindow(stage::Director::getInstance()->getWinSize()); }
-float kx() { return currentFit().kx; }
-float ky() { return currentFit().ky; }
 float avg() { return currentFit().avg; }
 
 void setDeviceClassGlobals(const stage::Size& window) {

@@ -20,8 +20,6 @@ struct ScreenFit {
 
 // The factors for the window size the director reports now (the design size once it is set).
 ScreenFit currentFit();
-float kx();
-float ky();
 float avg();
 
 // Start-up's device class from the real window size: the tall-screen layout on every device.

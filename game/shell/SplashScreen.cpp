@@ -4,8 +4,8 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/kit/NodeHelpers.h"
+#include "game/kit/SceneWith.h"
 #include "game/shell/MainScreen.h"
-#include "game/shell/MainScreenParts.h"
 #include "game/shell/demoClass.h"
 
 namespace game {
@@ -16,7 +16,7 @@ constexpr float kShownFor = 1.0f;
 
 SplashScreen* SplashScreen::create() { return stage::createAutoreleased<SplashScreen>(); }
 
-stage::Scene* SplashScreen::createScene() { return gameSceneWith<SplashScreen>(); }
+stage::Scene* SplashScreen::createScene() { return sceneWith<SplashScreen>(); }
 
 bool SplashScreen::init() {
     if (!stage::Layer::init()) return false;

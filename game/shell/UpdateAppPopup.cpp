@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/kit/EffectHelpers.h"
+#include "game/kit/Listeners.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/WindowSize.h"
 #include "game/shell/MainScreenParts.h"
@@ -51,7 +52,7 @@ bool UpdateAppPopup::init() {
     Create_PlayArea();
     if (!picture_ || !yesButton_ || !noButton_) return false;
     PauseMethod();
-    touchListener_ = listenToTouches(this, true);
+    touchListener_ = addTouchHandlers(this, true);
     stage::Director::getInstance()->getEventDispatcher()->setEnabled(true);
     return touchListener_ != nullptr;
 }

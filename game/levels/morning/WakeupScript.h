@@ -29,9 +29,7 @@ inline constexpr const char* kTapPromptVoice = "Tap on her to wake her up.mp3";
 inline constexpr float kTapPromptDelay = 4.8f;
 inline constexpr float kAfterTapPrompt = 2.0f;
 
-// Reminders: after 30 frames without a touch, one random line every 20 s.
-inline constexpr int kReminderFrames = 30;
-inline constexpr float kReminderPeriod = 20.0f;
+// Reminders, one drawn at random each time; LevelScene and the level's LevelVariant row say when.
 inline constexpr std::array<const char*, 5> kReminderVoices = {
     "Hey, its her special day, where are you.mp3",
     "She is still asleep, lets wake her up.mp3",
@@ -78,7 +76,6 @@ inline constexpr Place kSleepParticlesPlace{637.0f, 779.0f, -1.0f};
 inline constexpr Place kBedPlace{380.0f, 297.0f, -1.0f};
 inline constexpr Place kAwakeGirlPlace{407.0f, 120.0f, -1.0f};
 inline constexpr Place kBubblePlace{465.0f, 720.0f, 0.0f};
-inline constexpr Place kPausePlace{60.0f, 960.0f, 1.0f};
 inline constexpr float kBubbleScale = 1.2f;
 inline constexpr float kBubbleTextX = 60.0f;  // in the bubble's own space, top left of the text
 inline constexpr float kBubbleTextY = 155.0f;
@@ -92,17 +89,14 @@ inline constexpr int kHintBlinks = 0;
 inline constexpr Place kBurstPoint{384.0f, 521.0f, 0.0f};
 
 inline constexpr int kSleepParticlesZ = 500;
-inline constexpr int kPauseZ = 100;
 inline constexpr int kCardZ = 10000;
 inline constexpr int kParticlesZ = 10000;
-inline constexpr int kLevelEndZ = 10000;
 
 // Tags.
 inline constexpr int kWokenTag = 50;  // on the sleeping girl once she has been tapped
 inline constexpr int kCardTag = 1010;
 
-// Tall screens: the layer is squashed, both backgrounds stretched.
-inline constexpr float kTallLayerScaleY = 0.8f;
+// Tall screens: the layer is squashed (LevelScene's tall-screen rule), both backgrounds stretched.
 inline constexpr float kTallBackgroundScaleY = 1.3f;
 
 inline constexpr float kParked = 100000.0f;

@@ -4,6 +4,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/platform/Files.h"
@@ -45,9 +46,7 @@ stage::Audio& audio() { return stage::Audio::instance(); }
 
 // "Wakeup_<animation>.mp3", built at any length.
 std::string idleVoiceFile(const std::string& animation) {
-    std::string file = kIdleVoiceFormat;
-    file.replace(file.find("%s"), 2, animation);
-    return file;
+    return stage::formatString(kIdleVoiceFormat, animation.c_str());
 }
 
 }  // namespace
