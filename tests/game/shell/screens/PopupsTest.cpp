@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/runtime/EventListenerKeyboard.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LevelScreen.h"
@@ -74,6 +75,47 @@ TEST_F(PopupsTest, LaterClosesTheRatePromptAndKeepsNothing) {
     EXPECT_TRUE(urls.empty());
     EXPECT_FALSE(rated());
     EXPECT_FALSE(settings().has(RateUsPopup::kRatedKey));
+}
+
+TEST_F(PopupsTest, RateUsButtonsAreHitWhereTheyStandInThePopupWhileTheContentWobbles) {
+    RateUsPopup* popup = openRateUs();
+    ASSERT_NE(popup, nullptr);
+    advance(2.1f);  // the content layer at its widest, flattest point
+    ASSERT_LT(popup->getContent()->getScaleY(), 0.95f);
+    stage::Sprite* later = popup->getLaterButton();
+    // Just above the box: on the flattened content the button reaches there, but the box is taken
+    // as it stands in the popup.
+    stage::Rect box = later->getBoundingBox();
+    tapAt(popup, {box.getMidX(), box.getMaxY() + 2.0f});
+    EXPECT_EQ(timesPlayed(kTapSound), 0u);
+    // Just inside the bottom of the box: below the flattened button, yet a hit.
+    box = later->getBoundingBox();
+    tapAt(popup, {box.getMidX(), box.getMinY() + 2.0f});
+    EXPECT_EQ(timesPlayed(kTapSound), 1u);
+    advance(0.35f);
+    EXPECT_EQ(findFirst<RateUsPopup>(), nullptr);
+    EXPECT_FALSE(rated());
+}
+
+// The back key does nothing in either popup; its listener comes on one second in.
+TEST_F(PopupsTest, EachPopupsBackKeyListenerComesOnASecondIn) {
+    for (bool rateUs : {true, false}) {
+        SCOPED_TRACE(rateUs ? "rate us" : "update");
+        startAfresh();
+        RateUsPopup* rate = rateUs ? openRateUs() : nullptr;
+        UpdateAppPopup* update = rateUs ? nullptr : openUpdate();
+        stage::EventListenerKeyboard* listener = rate ? rate->getKeyListener() : update ? update->getKeyListener() : nullptr;
+        ASSERT_NE(listener, nullptr);
+        EXPECT_FALSE(listener->isEnabled());
+        advance(0.95f);
+        EXPECT_FALSE(listener->isEnabled());
+        advance(0.1f);
+        EXPECT_TRUE(listener->isEnabled());
+        back();  // the level select beneath leaves for the home menu; the popup does nothing
+        EXPECT_TRUE(urls.empty());
+        EXPECT_EQ(timesPlayed(kTapSound), 0u);
+        EXPECT_NE(rate ? static_cast<stage::Node*>(rate)->getParent() : update->getParent(), nullptr);
+    }
 }
 
 TEST_F(PopupsTest, WhileAPopupStandsTheLevelSelectGetsNoTouch) {
