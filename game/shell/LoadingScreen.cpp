@@ -45,7 +45,7 @@ stage::Scene* LoadingScreen::createScene() { return sceneWith<LoadingScreen>(); 
 bool LoadingScreen::init() {
     if (!stage::Layer::init()) return false;
     hidePromotions();
-    // Asked twice, as the screen always has.
+    // Twice: the host has always had it twice from this screen.
     demoClass::VantorPromotion_HideMoreButton();
     stage::Size window = windowSize();
     if (isIphone5) {

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/EventListenerKeyboard.h"
-
 #include "engine/scene/ProgressTimer.h"
 #include "game/shell/LevelScreen.h"
 #include "game/shell/LevelScreenScenes.h"
@@ -66,13 +64,7 @@ TEST_F(LoadingScreenTest, TheBackKeyListenersComeOnASecondIn) {
         SCOPED_TRACE(c.name);
         stage::Layer* screen = bootScreen<stage::Layer>(c.make());
         ASSERT_NE(screen, nullptr);
-        stage::EventListenerKeyboard* listener = c.listener(screen);
-        ASSERT_NE(listener, nullptr);
-        EXPECT_FALSE(listener->isEnabled());
-        advance(0.95f);
-        EXPECT_FALSE(listener->isEnabled());
-        advance(0.1f);
-        EXPECT_TRUE(listener->isEnabled());
+        expectOnOneSecondIn(c.listener(screen));
         back();
         step();
         EXPECT_EQ(runningLayer(), screen);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/runtime/EventListenerKeyboard.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LevelScreen.h"
@@ -102,19 +101,22 @@ TEST_F(PopupsTest, EachPopupsBackKeyListenerComesOnASecondIn) {
     for (bool rateUs : {true, false}) {
         SCOPED_TRACE(rateUs ? "rate us" : "update");
         startAfresh();
-        RateUsPopup* rate = rateUs ? openRateUs() : nullptr;
-        UpdateAppPopup* update = rateUs ? nullptr : openUpdate();
-        stage::EventListenerKeyboard* listener = rate ? rate->getKeyListener() : update ? update->getKeyListener() : nullptr;
-        ASSERT_NE(listener, nullptr);
-        EXPECT_FALSE(listener->isEnabled());
-        advance(0.95f);
-        EXPECT_FALSE(listener->isEnabled());
-        advance(0.1f);
-        EXPECT_TRUE(listener->isEnabled());
+        stage::Node* popup = nullptr;
+        if (rateUs) {
+            RateUsPopup* rate = openRateUs();
+            ASSERT_NE(rate, nullptr);
+            popup = rate;
+            expectOnOneSecondIn(rate->getKeyListener());
+        } else {
+            UpdateAppPopup* update = openUpdate();
+            ASSERT_NE(update, nullptr);
+            popup = update;
+            expectOnOneSecondIn(update->getKeyListener());
+        }
         back();  // the level select beneath leaves for the home menu; the popup does nothing
         EXPECT_TRUE(urls.empty());
         EXPECT_EQ(timesPlayed(kTapSound), 0u);
-        EXPECT_NE(rate ? static_cast<stage::Node*>(rate)->getParent() : update->getParent(), nullptr);
+        EXPECT_NE(popup->getParent(), nullptr);
     }
 }
 
