@@ -32,6 +32,15 @@ void goToLevel(int level) { game::LevelScreen::Navigation(level); }
 
 }  // namespace
 
+stage::GlWindowConfig windowConfigFor(const Options& options) {
+    stage::GlWindowConfig config;
+    config.width = options.windowWidth;
+    config.height = options.windowHeight;
+    config.headless = options.headless;
+    config.attributes = game::GameApplication::glContextAttributes();
+    return config;
+}
+
 void registerLevels() { game::registerAllLevels(); }
 
 std::string checkRequestedStart(const Options& options) {

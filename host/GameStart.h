@@ -4,9 +4,14 @@
 
 #include <string>
 
+#include "engine/platform/GlWindow.h"
+
 namespace host {
 
 struct Options;
+
+// The window (or offscreen surface) the options ask for, with the surface the game asks for.
+stage::GlWindowConfig windowConfigFor(const Options& options);
 
 // Fills the level registry from every level folder; once, before the checks and the launch.
 void registerLevels();

@@ -69,11 +69,7 @@ bool setUpDrawing(const Options& options, const RunEnvironment& environment, Ses
         director->setFrameSize(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight));
         return true;
     }
-    stage::GlWindowConfig config;
-    config.width = options.windowWidth;
-    config.height = options.windowHeight;
-    config.headless = options.headless;
-    session.window = stage::GlWindow::create(config);
+    session.window = stage::GlWindow::create(windowConfigFor(options));
     if (!session.window) {
         if (!options.headless) return false;
         say("warning: OpenGL did not start headless (" + stage::GlWindow::lastError() +

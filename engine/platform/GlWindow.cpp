@@ -35,17 +35,19 @@ PixelSize fitToScreen(int width, int height) {
             std::max(1, static_cast<int>(static_cast<float>(height) * scale))};
 }
 
-void requestContext() {
+void requestContext(const GlContextAttributes& wanted) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, wanted.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, wanted.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, wanted.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, wanted.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, wanted.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, wanted.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, wanted.samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, wanted.samples > 0 ? wanted.samples : 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
@@ -65,7 +67,7 @@ std::unique_ptr<GlWindow> GlWindow::create(const GlWindowConfig& config) {
 
     std::unique_ptr<GlWindow> window(new GlWindow());
     window->headless_ = config.headless;
-    requestContext();
+    requestContext(config.attributes);
 
     PixelSize size = config.headless ? PixelSize{config.width, config.height} : fitToScreen(config.width, config.height);
     Uint32 flags = SDL_WINDOW_OPENGL | (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_ALLOW_HIGHDPI);

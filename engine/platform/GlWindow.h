@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/GlContextAttributes.h"
+
 struct SDL_Window;
 
 namespace stage {
@@ -18,6 +20,7 @@ struct GlWindowConfig {
     // No display needed: SDL's offscreen driver over EGL (Mesa's software rasteriser when there is no GPU).
     bool headless = false;
     bool vsync = true;
+    GlContextAttributes attributes;
 };
 
 struct PixelSize {

@@ -94,10 +94,6 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
     if (!scene) return;
-    if (replaceHook_) {
-        TransitionScene* transition = asTransition(scene);
-        replaceHook_(transition ? transition->getInScene() : scene);
-    }
     // Two replacements in one frame: only the last is shown.
     if (!pending_.empty() && pending_.back().op == SceneOp::Replace)
         pending_.back().scene = scene;
@@ -139,6 +135,8 @@ void Director::enterScene(Scene* scene) {
 void Director::applyReplace(Scene* scene) {
     RefPtr<Scene> outgoing = getRunningScene();
     if (outgoing && outgoing.get() == scene) return;
+    // Just before the switch, so the frame drawn next shows whatever the hook set.
+    if (outgoing && replaceHook_) replaceHook_(scene);
     if (TransitionScene* transition = asTransition(scene)) {
         transition->setOutgoing(outgoing.get(), false);
         if (stack_.empty())
@@ -190,6 +188,8 @@ void Director::finishTransition(TransitionScene* transition) {
     RefPtr<Scene> incoming = transition->getInScene();
     RefPtr<Scene> outgoing = transition->getOutScene();
     bool pushed = transition->isPush();
+    // The transition hands over by replacing itself with the incoming scene.
+    if (incoming && replaceHook_) replaceHook_(incoming.get());
     stack_.back() = incoming;
     transition->handOver();
     if (outgoing) {

@@ -60,7 +60,9 @@ public:
     void popScene();
     Scene* getRunningScene() const;
     std::size_t getSceneCount() const { return stack_.size(); }
-    // Called by replaceScene with the scene that will be shown (a transition's incoming scene).
+    // Called as a replacement takes effect, just before the switch, while the outgoing scene is still
+    // the running one: with the scene replacing it (a transition itself), and again with a
+    // transition's incoming scene when the transition hands over to it. Not for the first scene.
     void setSceneReplaceHook(std::function<void(Scene* incoming)> hook) { replaceHook_ = std::move(hook); }
     // Called whenever a scene (not a transition) becomes the running scene.
     void setSceneChangedObserver(std::function<void(Scene* running)> observer) { sceneObserver_ = std::move(observer); }

@@ -1,4 +1,5 @@
-// The way both popups leave for the level select: a new level select through a plain fade of 0.1 s.
+// The way both popups, the home menu after an advert and the more-games screen leave for the level
+// select: a new level select through a plain fade of 0.1 s.
 #pragma once
 
 namespace game {

@@ -81,6 +81,9 @@ void LevelScene::randoAnimation2() { runIdleRoutine(1); }
 
 void LevelScene::runIdleRoutine(int routine) {
     stage::Audio& audio = stage::Audio::instance();
+    // Skeletons whose idles have no voices only keep their queue: the voice steps would stop every
+    // action the scene runs on them.
+    bool voiced = variant_->idle[routine].prefix != VoicePrefix::None;
     std::vector<IdleSkeleton>& skeletons = idleSkeletons_[routine];
     for (std::size_t i = 0; i < skeletons.size(); ++i) {
         IdleSkeleton& idle = skeletons[i];
@@ -90,6 +93,7 @@ void LevelScene::runIdleRoutine(int routine) {
         stage::TrackEntry* current = node->getCurrent(kIdleTrack);
         if ((!current || !current->getNext()) && !idle.animations.empty())
             node->addAnimation(kIdleTrack, drawFrom(idle.animations), false, 0.0f);
+        if (!voiced) continue;
 
         current = node->getCurrent(kIdleTrack);
         if (!current) continue;

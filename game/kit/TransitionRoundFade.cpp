@@ -4,6 +4,7 @@
 #include "engine/scene/Factory.h"
 #include "engine/scene/Sprite.h"
 #include "game/kit/WindowSize.h"
+#include "game/shell/SceneRatio.h"
 #include "game/shell/ScreenFit.h"
 
 namespace game {
@@ -24,6 +25,8 @@ TransitionRoundFade* TransitionRoundFade::create(float duration, stage::Scene* s
 
 bool TransitionRoundFade::initWithDuration(float duration, stage::Scene* scene, const stage::Color3B& color) {
     if (!stage::TransitionScene::initWithDuration(duration, scene)) return false;
+    // Squashed and banded like every scene of the game while it draws the two.
+    prepareScene(this);
     color_ = stage::Color4B(color, 0);
     return true;
 }

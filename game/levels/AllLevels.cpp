@@ -1,6 +1,5 @@
 #include "game/levels/AllLevels.h"
 
-#include "game/kit/KitScenes.h"
 #include "game/levels/morning/IntroLevel.h"
 #include "game/levels/morning/WakeupLevel.h"
 #include "game/shell/LevelRegistry.h"
@@ -12,7 +11,6 @@ namespace game {
 void registerAllLevels() {
     LevelRegistry& registry = LevelRegistry::instance();
     registerShellScenes(registry);
-    registerKitScenes(registry);
     registerWakeupLevel(registry);
     registerIntroLevel(registry);
 }

@@ -26,6 +26,15 @@ GameApplication& startGameApplication() {
     return *theApplication;
 }
 
+stage::GlContextAttributes GameApplication::glContextAttributes() {
+    stage::GlContextAttributes attributes;
+    attributes.redBits = attributes.greenBits = attributes.blueBits = attributes.alphaBits = 8;
+    attributes.depthBits = 24;
+    attributes.stencilBits = 8;
+    attributes.samples = 0;
+    return attributes;
+}
+
 bool GameApplication::applicationDidFinishLaunching() {
     auto* director = stage::Director::getInstance();
     skeleton_cache::resetForNewRun();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/GlContextAttributes.h"
 
 namespace stage {
 class Scene;
@@ -16,18 +17,9 @@ class GameApplication : public stage::Application {
 public:
     using FirstScene = std::function<stage::Scene*()>;
 
-    struct ContextAttributes {
-        int redBits = 8;
-        int greenBits = 8;
-        int blueBits = 8;
-        int alphaBits = 8;
-        int depthBits = 24;
-        int stencilBits = 8;
-        int samples = 0;
-    };
-
-    // What the window's drawing surface needs.
-    static ContextAttributes glContextAttributes() { return {}; }
+    // What the window's drawing surface is made with: 8 bits a colour, depth 24, stencil 8, no
+    // multisampling. The host asks for it before the window exists.
+    static stage::GlContextAttributes glContextAttributes();
 
     // The scene start-up runs first; without one it is the splash screen (tests set their own).
     void setFirstScene(FirstScene firstScene) { firstScene_ = std::move(firstScene); }

@@ -10,11 +10,13 @@
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "game/kit/Listeners.h"
 #include "game/kit/SceneWith.h"
 #include "game/kit/WindowSize.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LevelScreen.h"
 #include "game/shell/MainScreenParts.h"
+#include "game/shell/demoClass.h"
 
 namespace game {
 
@@ -43,6 +45,8 @@ stage::Scene* LoadingScreen::createScene() { return sceneWith<LoadingScreen>(); 
 bool LoadingScreen::init() {
     if (!stage::Layer::init()) return false;
     hidePromotions();
+    // Twice: the host has always had it twice from this screen.
+    demoClass::VantorPromotion_HideMoreButton();
     stage::Size window = windowSize();
     if (isIphone5) {
         if (window.width > window.height)
@@ -78,11 +82,26 @@ bool LoadingScreen::init() {
     progressBar_->runAction(stage::ProgressTo::create(kFillTime, 100.0f));
     progressBar_->runAction(stage::FadeTo::create(kBrightenTime, 255));
 
+    keyListener_ = addBackKeyHandler(this);
+    scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, "EnabledKeyBack");
+    touchListener_ = addTouchHandlers(this, false);
+    if (!keyListener_ || !touchListener_) return false;
     stage::Director::getInstance()->getEventDispatcher()->setEnabled(true);
     scheduleOnce([this](float) { Redirect(); }, kRedirectAfter, "Redirect");
     return true;
 }
 
 void LoadingScreen::Redirect() { stage::Director::getInstance()->replaceScene(LevelScreen::createScene()); }
+
+void LoadingScreen::EnabledKeyBack() { keyListener_->setEnabled(true); }
+
+bool LoadingScreen::onTouchesBegan(stage::Touch* touch, stage::Event*) {
+    touchPoint_ = convertTouchToNodeSpace(touch);
+    return true;
+}
+
+void LoadingScreen::onTouchesMoved(stage::Touch* touch, stage::Event*) { touchPoint_ = convertTouchToNodeSpace(touch); }
+
+void LoadingScreen::onTouchesEnded(stage::Touch* touch, stage::Event*) { touchPoint_ = convertTouchToNodeSpace(touch); }
 
 }  // namespace game

@@ -10,10 +10,10 @@
 #include "engine/platform/Application.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
-#include "engine/runtime/TransitionFade.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/kit/ExitPopupNavigation.h"
 #include "game/kit/Listeners.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/SceneWith.h"
@@ -235,6 +235,11 @@ void MainScreen::Cloud() {
 }
 
 void MainScreen::ViewScaleFirstTime() {
+    // The first call comes before the menu's first frame is drawn: that frame shows it at full height.
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        return;
+    }
     if (squashRunningSceneOnce()) unschedule("ViewScaleFirstTime");
 }
 
@@ -318,16 +323,15 @@ void MainScreen::tapPlay() {
         burst->setScale(fit.kx, fit.ky);
 }
 
+// The advert is asked for before the level select is built, which talks to the host in turn.
 void MainScreen::leaveForLevelSelect() {
     bool advert = isshowFullAdAtLevelScreenFromService;
     stage::Log::debug("MainScreen", "isshowFullAdAtLevelScreenFromService==%d", advert ? 1 : 0);
-    stage::Scene* levelSelect = LevelScreen::createScene();
-    auto* director = stage::Director::getInstance();
     if (advert) {
         demoClass::ShowFullScreenAd();
-        director->replaceScene(stage::TransitionFade::create(0.1f, levelSelect));
+        replaceWithLevelScreen();
     } else {
-        director->replaceScene(TransitionRoundFade::create(0.6f, levelSelect));
+        stage::Director::getInstance()->replaceScene(TransitionRoundFade::create(0.6f, LevelScreen::createScene()));
     }
 }
 

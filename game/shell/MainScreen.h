@@ -40,7 +40,7 @@ public:
     void Button_Idle();
     // A cloud drifts across the sky.
     void Cloud();
-    // The banner squash, on the first frame a scene runs; once per run.
+    // The banner squash, once the first home menu of a run has been drawn at full height.
     void ViewScaleFirstTime();
     void EnableTouch();
     void EnabledKeyBack();
@@ -85,6 +85,7 @@ private:
     stage::EventListenerKeyboard* keyListener_ = nullptr;
     stage::EventListenerTouchOneByOne* touchListener_ = nullptr;
     stage::Vec2 touchPoint_;
+    bool firstFrameShown_ = false;
 };
 
 }  // namespace game

@@ -5,15 +5,14 @@
 #include "engine/platform/Application.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
-#include "engine/runtime/TransitionFade.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/kit/ExitPopupNavigation.h"
 #include "game/kit/Listeners.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/SceneWith.h"
 #include "game/kit/WindowSize.h"
 #include "game/shell/GameState.h"
-#include "game/shell/LevelScreen.h"
 #include "game/shell/MainScreenParts.h"
 #include "game/shell/NativeCallbacks.h"
 
@@ -29,7 +28,6 @@ constexpr float kSlideRaise = 18.0f;
 constexpr float kDotSpacing = 40.0f;
 constexpr float kDotsY = 93.0f;
 constexpr int kDotZ = 10;
-constexpr float kLeaveFade = 0.1f;
 
 struct Lettering {
     const char* text;
@@ -71,9 +69,11 @@ bool MoreGamesScreen::init() {
     if (!buildPanel() || !addButtons()) return false;
     addDots();
 
+    keyListener_ = addBackKeyHandler(this);
+    scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, "EnabledKeyBack");
     auto* listener = addTouchListener(
         this, [this](stage::Touch* touch, stage::Event* event) { return onTouchesBegan(touch, event); }, {}, {}, true);
-    if (!listener) return false;
+    if (!keyListener_ || !listener) return false;
     stage::Director::getInstance()->getEventDispatcher()->setEnabled(true);
     // A host that sends no rate, or nonsense, keeps a slide a second at least.
     float every = static_cast<float>(std::max(MoreInterstitialRefreshRate, 1));
@@ -128,6 +128,8 @@ void MoreGamesScreen::addDots() {
     markDot();
 }
 
+void MoreGamesScreen::EnabledKeyBack() { keyListener_->setEnabled(true); }
+
 void MoreGamesScreen::markDot() {
     for (std::size_t i = 0; i < dots_.size(); ++i) dots_[i]->setTexture(i == slideIndex_ ? kShownDot : kDot);
 }
@@ -162,7 +164,7 @@ void MoreGamesScreen::leave() {
         holder->removeFromParent();
         return;
     }
-    stage::Director::getInstance()->replaceScene(stage::TransitionFade::create(kLeaveFade, LevelScreen::createScene()));
+    replaceWithLevelScreen();
 }
 
 }  // namespace game

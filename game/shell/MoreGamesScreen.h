@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/runtime/EventListenerKeyboard.h"
 #include "engine/scene/Layer.h"
 
 namespace stage {
@@ -28,6 +29,11 @@ public:
     void RefreshMoreInterstital();
 
     bool onTouchesBegan(stage::Touch* touch, stage::Event* event);
+    // The back key does nothing here; its listener comes on a second in.
+    void onKeyReleased(stage::KeyCode, stage::Event*) {}
+    void EnabledKeyBack();
+
+    stage::EventListenerKeyboard* getKeyListener() const { return keyListener_; }
 
     stage::Sprite* getPanel() const { return panel_; }
     stage::Sprite* getSlide() const { return slide_; }
@@ -46,7 +52,8 @@ private:
     // level select.
     void leave();
 
-    // Children, kept by the tree.
+    // Children, kept by the tree; the listener, by the dispatcher.
+    stage::EventListenerKeyboard* keyListener_ = nullptr;
     stage::Layer* container_ = nullptr;
     stage::Sprite* panel_ = nullptr;
     stage::Sprite* close_ = nullptr;

@@ -51,10 +51,12 @@ RateUsPopup* RateUsPopup::create() { return stage::createAutoreleased<RateUsPopu
 
 bool RateUsPopup::init() {
     if (!stage::Layer::init()) return false;
+    keyListener_ = addBackKeyHandler(this);
+    scheduleOnce([this](float) { EnableKeyBack(); }, 1.0f, "EnableKeyBack");
     touchListener_ = addTouchHandlers(this, true);
     stage::Size window = windowSize();
     backdrop_ = addPicture(this, "Complete_PopupBg1.png", {window.width / 2.0f, window.height / 2.0f});
-    if (!touchListener_ || !backdrop_) return false;
+    if (!keyListener_ || !touchListener_ || !backdrop_) return false;
     backdrop_->setOpacity(200);
     Create_PlayArea();
     return content_ && laterButton_ && fiveStarButton_;
@@ -96,14 +98,14 @@ void RateUsPopup::Create_PlayArea() {
 bool RateUsPopup::onTouchesBegan(stage::Touch* touch, stage::Event*) {
     touchPoint_ = convertTouchToNodeSpace(touch);
     if (backdrop_->getNumberOfRunningActions() > 0) return true;
-    // The buttons stand in the content layer, which is still moving while the popup drops in.
-    stage::Vec2 point = content_->convertToNodeSpace(convertToWorldSpace(touchPoint_));
+    // The buttons' boxes, in the content layer, are taken as they stand in the popup: the two agree
+    // once the layer has landed and no longer wobbles.
     stage::Sprite* button = nullptr;
     int choice = 0;
-    if (laterButton_->getBoundingBox().containsPoint(point)) {
+    if (laterButton_->getBoundingBox().containsPoint(touchPoint_)) {
         button = laterButton_;
         choice = kLater;
-    } else if (fiveStarButton_->getBoundingBox().containsPoint(point)) {
+    } else if (fiveStarButton_->getBoundingBox().containsPoint(touchPoint_)) {
         button = fiveStarButton_;
         choice = kFiveStar;
     } else {
@@ -116,6 +118,8 @@ bool RateUsPopup::onTouchesBegan(stage::Touch* touch, stage::Event*) {
                                                 stage::CallFunc::create([this, choice] { close(choice); })));
     return true;
 }
+
+void RateUsPopup::EnableKeyBack() { keyListener_->setEnabled(true); }
 
 void RateUsPopup::onTouchesMoved(stage::Touch* touch, stage::Event*) { touchPoint_ = convertTouchToNodeSpace(touch); }
 

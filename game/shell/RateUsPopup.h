@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/runtime/EventListenerKeyboard.h"
 #include "engine/scene/Layer.h"
 
 namespace stage {
@@ -31,7 +32,11 @@ public:
     bool onTouchesBegan(stage::Touch* touch, stage::Event* event);
     void onTouchesMoved(stage::Touch* touch, stage::Event* event);
     void onTouchesEnded(stage::Touch* touch, stage::Event* event);
+    // The back key does nothing here; its listener comes on a second in.
+    void onKeyReleased(stage::KeyCode, stage::Event*) {}
+    void EnableKeyBack();
 
+    stage::EventListenerKeyboard* getKeyListener() const { return keyListener_; }
     stage::Layer* getContent() const { return content_; }
     stage::Sprite* getLaterButton() const { return laterButton_; }
     stage::Sprite* getFiveStarButton() const { return fiveStarButton_; }
@@ -39,7 +44,8 @@ public:
 private:
     void close(int choice);
 
-    // Children, kept by the tree; the listener, by the dispatcher.
+    // Children, kept by the tree; the listeners, by the dispatcher.
+    stage::EventListenerKeyboard* keyListener_ = nullptr;
     stage::EventListenerTouchOneByOne* touchListener_ = nullptr;
     stage::Layer* content_ = nullptr;
     stage::Sprite* backdrop_ = nullptr;  // its 3 s delay marks a choice being carried out

@@ -55,11 +55,13 @@ stage::Scene* newGameScene() {
     return scene;
 }
 
-// The outgoing scene keeps its ratio: a transition draws both scenes under its own, unsquashed
-// transform, so each stands squashed once on screen.
+// A transition coming in takes the ratio itself and draws both scenes under it, so the outgoing
+// scene goes back to full height: each stands squashed once on screen.
 void applyScaleRatio(stage::Scene* incoming) {
-    auto* director = stage::Director::getInstance();
-    if (!incoming || !director->getRunningScene()) return;
+    stage::Scene* outgoing = stage::Director::getInstance()->getRunningScene();
+    if (!incoming || !outgoing) return;
+    outgoing->stopAllActions();
+    outgoing->setScaleY(1.0f);
     float ratio = storedSceneRatio();
     if (incoming->getScaleY() != ratio) incoming->setScaleY(ratio);
 }

@@ -22,8 +22,9 @@ void prepareScene(stage::Scene* scene);
 // A new plain scene, prepared so.
 stage::Scene* newGameScene();
 
-// The director's replacement hook: the scene coming in (a transition's incoming scene) takes the
-// stored ratio. The first scene and pushed scenes are left as they are.
+// The director's replacement hook: the outgoing scene stops the actions run on it and goes back to
+// full height, and the scene coming in (a transition itself, then the scene it hands over to) takes
+// the stored ratio. The first scene and pushed scenes are left as they are.
 void applyScaleRatio(stage::Scene* incoming);
 // Hands applyScaleRatio to the director (start-up).
 void installSceneRatio();

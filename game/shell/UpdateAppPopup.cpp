@@ -52,9 +52,11 @@ bool UpdateAppPopup::init() {
     Create_PlayArea();
     if (!picture_ || !yesButton_ || !noButton_) return false;
     PauseMethod();
+    keyListener_ = addBackKeyHandler(this);
+    scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, "EnabledKeyBack");
     touchListener_ = addTouchHandlers(this, true);
     stage::Director::getInstance()->getEventDispatcher()->setEnabled(true);
-    return touchListener_ != nullptr;
+    return keyListener_ && touchListener_;
 }
 
 void UpdateAppPopup::Create_PlayArea() {
@@ -92,6 +94,8 @@ void UpdateAppPopup::onTouchesMoved(stage::Touch* touch, stage::Event*) { touchP
 void UpdateAppPopup::onTouchesEnded(stage::Touch* touch, stage::Event*) { touchPoint_ = convertTouchToNodeSpace(touch); }
 
 void UpdateAppPopup::Touch_Enable() { touchListener_->setEnabled(true); }
+
+void UpdateAppPopup::EnabledKeyBack() { keyListener_->setEnabled(true); }
 
 void UpdateAppPopup::tapButton(stage::Sprite* button, bool openStore) {
     TapSound();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/runtime/EventListenerKeyboard.h"
 #include "engine/scene/Layer.h"
 
 namespace stage {
@@ -28,6 +29,11 @@ public:
     void onTouchesMoved(stage::Touch* touch, stage::Event* event);
     void onTouchesEnded(stage::Touch* touch, stage::Event* event);
     void Touch_Enable();
+    // The back key does nothing here; its listener comes on a second in.
+    void onKeyReleased(stage::KeyCode, stage::Event*) {}
+    void EnabledKeyBack();
+
+    stage::EventListenerKeyboard* getKeyListener() const { return keyListener_; }
 
     stage::Sprite* getPicture() const { return picture_; }
     stage::Sprite* getYesButton() const { return yesButton_; }
@@ -37,7 +43,8 @@ private:
     void tapButton(stage::Sprite* button, bool openStore);
     void close(bool openStore);
 
-    // Children, kept by the tree; the listener, by the dispatcher.
+    // Children, kept by the tree; the listeners, by the dispatcher.
+    stage::EventListenerKeyboard* keyListener_ = nullptr;
     stage::EventListenerTouchOneByOne* touchListener_ = nullptr;
     stage::Sprite* backdrop_ = nullptr;
     stage::Vec2 touchPoint_;

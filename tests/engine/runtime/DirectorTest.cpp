@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/NullRenderer.h"
@@ -87,13 +88,15 @@ TEST_F(DirectorTest, ReplacingTakesEffectAtTheStartOfTheNextFrame) {
     int* firstTicks = countTicks(first.get());
     step();
     LoggedScene* second = scene("b");
-    std::vector<Scene*> hooked;
-    director()->setSceneReplaceHook([&](Scene* incoming) { hooked.push_back(incoming); });
+    // The hook runs as the switch happens, while the outgoing scene still runs.
+    std::vector<std::pair<Scene*, Scene*>> hooked;
+    director()->setSceneReplaceHook([&](Scene* incoming) { hooked.emplace_back(incoming, runningScene()); });
     director()->replaceScene(second);
     EXPECT_EQ(runningScene(), first.get());
-    EXPECT_EQ(hooked, (std::vector<Scene*>{second}));
+    EXPECT_TRUE(hooked.empty());
     step();
     EXPECT_EQ(runningScene(), second);
+    EXPECT_EQ(hooked, (std::vector<std::pair<Scene*, Scene*>>{{second, first.get()}}));
     EXPECT_EQ(log_, (Lines{"a:enter", "a:shown", "a:leaving", "a:exit", "b:enter", "b:shown"}));
     // The old scene was cleaned up: its timer ran on the first frame only.
     step(5);
@@ -173,13 +176,15 @@ TEST_F(DirectorTest, ATransitionRunsWithTouchesOffAndHandsOverToTheIncomingScene
     int* incomingTicks = countTicks(incoming);
     std::vector<Scene*> shown;
     director()->setSceneChangedObserver([&](Scene* scene) { shown.push_back(scene); });
-    std::vector<Scene*> hooked;
-    director()->setSceneReplaceHook([&](Scene* scene) { hooked.push_back(scene); });
+    // The transition replaces the outgoing scene, then hands over to the incoming one the same way.
+    using Hooked = std::vector<std::pair<Scene*, Scene*>>;
+    Hooked hooked;
+    director()->setSceneReplaceHook([&](Scene* scene) { hooked.emplace_back(scene, runningScene()); });
 
     auto* fade = TransitionFade::create(1.0f, incoming);
     director()->replaceScene(fade);
-    EXPECT_EQ(hooked, (std::vector<Scene*>{incoming}));
     step();
+    EXPECT_EQ(hooked, (Hooked{{fade, outgoing.get()}}));
     // The incoming scene entered with the transition; its timers count from now.
     EXPECT_EQ(log_, (Lines{"out:enter", "out:shown", "out:leaving", "in:enter"}));
     EXPECT_EQ(*incomingTicks, 1);
@@ -198,6 +203,7 @@ TEST_F(DirectorTest, ATransitionRunsWithTouchesOffAndHandsOverToTheIncomingScene
     EXPECT_EQ(runningScene(), fade);
     step();  // frame 60: one second
     EXPECT_EQ(runningScene(), incoming);
+    EXPECT_EQ(hooked, (Hooked{{fade, outgoing.get()}, {incoming, fade}}));
     EXPECT_TRUE(director()->getEventDispatcher()->isEnabled());
     EXPECT_EQ(log_, (Lines{"out:enter", "out:shown", "out:leaving", "in:enter", "out:exit", "in:shown"}));
     EXPECT_EQ(shown, (std::vector<Scene*>{incoming}));

@@ -111,6 +111,8 @@ TEST_F(IntroScreenTest, SkipDuringTheVoiceStopsItAtOnceAndTwiceIsOnce) {
     EXPECT_FALSE(audio().isEffectPlaying(voice));
     tapSkip();  // the overlay's touches are off now
     EXPECT_EQ(count("common pick.mp3"), 1);
+    advanceTo(6.0f);
+    EXPECT_FALSE(standing()) << "gone within a second of the Skip";
     advanceTo(20.0f);
     EXPECT_FALSE(standing());
     EXPECT_EQ(nextStartedAt, -1);

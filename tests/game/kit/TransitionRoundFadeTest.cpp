@@ -34,7 +34,8 @@ protected:
     static stage::Director* director() { return stage::Director::getInstance(); }
     static bool touchesOn() { return director()->getEventDispatcher()->isEnabled(); }
 
-    // Whether the last frame drew the picture, and whether it was the last thing drawn.
+    // Whether the last frame drew the picture, and whether it was the last picture drawn (only the
+    // banner band, a plain colour without a texture, may come after it).
     bool drew(const std::string& file) const {
         for (const auto& draw : renderer->lastFrame())
             if (draw.texture && draw.texture->getPath() == file) return true;
@@ -42,7 +43,9 @@ protected:
     }
     bool drewLast(const std::string& file) const {
         const auto& draws = renderer->lastFrame();
-        return !draws.empty() && draws.back().texture && draws.back().texture->getPath() == file;
+        for (auto draw = draws.rbegin(); draw != draws.rend(); ++draw)
+            if (draw->texture) return draw->texture->getPath() == file;
+        return false;
     }
 
     stage::test::RecordingRenderer* renderer = nullptr;

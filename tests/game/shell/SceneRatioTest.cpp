@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
-#include "engine/runtime/TransitionFade.h"
+#include "engine/action/DelayTime.h"
+#include "engine/runtime/TransitionScene.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
+#include "game/kit/ExitPopupNavigation.h"
+#include "game/kit/TransitionRoundFade.h"
 #include "game/shell/SceneRatio.h"
 #include "game/shell/ShellFixture.h"
 
@@ -83,23 +89,62 @@ TEST_F(SceneRatioTest, TheHomeMenuSquashesOnceAndEveryLaterSceneArrivesSquashed)
     EXPECT_FLOAT_EQ(next->getScaleY(), 0.91f);
 }
 
-TEST_F(SceneRatioTest, ThroughATransitionEachSceneIsSquashedOnceOnScreen) {
+TEST_F(SceneRatioTest, ATransitionShowsSquashedWithTheOutgoingSceneBackAtFullHeightInside) {
+    struct Case {
+        const char* name;
+        stage::Scene* (*make)(stage::Scene* incoming);
+    };
+    const Case cases[] = {
+        {"round fade", [](stage::Scene* in) -> stage::Scene* { return TransitionRoundFade::create(1.0f, in); }},
+        {"plain fade to the level select", [](stage::Scene*) -> stage::Scene* {
+             replaceWithLevelScreen();
+             return nullptr;
+         }},
+    };
     director().runWithScene(newGameScene());
     frame();
     squashRunningSceneOnce();
-    stage::Scene* outgoing = running();
-    stage::Scene* incoming = newGameScene();
-    director().replaceScene(stage::TransitionFade::create(1.0f, incoming));
-    frame();
-    stage::Scene* transition = running();
-    ASSERT_NE(transition, incoming);
-    // The transition draws both scenes under its own transform.
-    EXPECT_FLOAT_EQ(transition->getScaleY() * outgoing->getScaleY(), 0.91f);
-    EXPECT_FLOAT_EQ(transition->getScaleY() * incoming->getScaleY(), 0.91f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage::Scene* outgoing = running();
+        ASSERT_FLOAT_EQ(outgoing->getScaleY(), 0.91f);
+        // An action on the scene node itself stops; its children's go on.
+        outgoing->runAction(stage::DelayTime::create(5.0f));
+        stage::Node* child = stage::Node::create();
+        outgoing->addChild(child);
+        child->runAction(stage::DelayTime::create(5.0f));
+        stage::Scene* incoming = newGameScene();
+        if (stage::Scene* transition = c.make(incoming)) director().replaceScene(transition);
+        frame();
+        auto* transition = dynamic_cast<stage::TransitionScene*>(running());
+        ASSERT_NE(transition, nullptr);
+        incoming = transition->getInScene();
 
-    for (int i = 0; i < 70; ++i) frame();
-    EXPECT_EQ(running(), incoming);
-    EXPECT_FLOAT_EQ(incoming->getScaleY(), 0.91f);
+        EXPECT_FLOAT_EQ(transition->getScaleY(), 0.91f);
+        EXPECT_EQ(transition->getAnchorPoint(), (stage::Vec2{0.5f, 0.0f}));
+        EXPECT_FLOAT_EQ(outgoing->getScaleY(), 1.0f);
+        EXPECT_FLOAT_EQ(incoming->getScaleY(), 1.0f);
+        EXPECT_EQ(outgoing->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(child->getNumberOfRunningActions(), 1u);
+        // The transition draws both scenes under its own transform: each squashed once.
+        EXPECT_FLOAT_EQ(transition->getScaleY() * outgoing->getScaleY(), 0.91f);
+        EXPECT_FLOAT_EQ(transition->getScaleY() * incoming->getScaleY(), 0.91f);
+        // Its own band covers the strip the squash frees at the top of the window.
+        std::vector<stage::ColorLayer*> bands = findAll<stage::ColorLayer>(transition);
+        auto band = std::find_if(bands.begin(), bands.end(),
+                                 [&](stage::ColorLayer* layer) {
+            return layer->getParent() == transition && layer->getLocalZOrder() == 10000;
+        });
+        ASSERT_NE(band, bands.end());
+        stage::Vec2 bandBottom = (*band)->convertToWorldSpace(stage::Vec2::ZERO);
+        stage::Vec2 bandTop = (*band)->convertToWorldSpace({0.0f, (*band)->getContentSize().height});
+        EXPECT_LE(bandBottom.y, 0.91f * 1024.0f + 0.01f);
+        EXPECT_GE(bandTop.y, 1024.0f);
+
+        for (int i = 0; i < 70; ++i) frame();
+        EXPECT_EQ(running(), incoming);
+        EXPECT_FLOAT_EQ(incoming->getScaleY(), 0.91f);
+    }
 }
 
 TEST_F(SceneRatioTest, TheFirstSceneAndPushedScenesTakeNoRatio) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LevelSceneFixture.h"
+#include "engine/action/DelayTime.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -107,6 +108,25 @@ TEST_F(IdleTest, RandoAnimationKeepsOneIdleQueuedAndVoicesOnlyWhatHasAFile) {
     ASSERT_GT(silentStarts, 0);
     EXPECT_EQ(effectCount("TestGirl_Idle.mp3"), idleStarts);
     EXPECT_EQ(effectCount("TestGirl_Idle_EB.mp3"), 0);
+}
+
+TEST_F(IdleTest, SkeletonsWithoutVoicesKeepTheirQueueAndTheActionsTheSceneRunsOnThem) {
+    LevelVariant row = TestLevel::row(IdleTick::None);
+    row.startVocalDelay = kNoStartVocal;
+    row.idle[0].prefix = VoicePrefix::None;  // as Teasing_view's idle skeletons
+    TestLevel* scene = bootLevel(row);
+    scene->girl->runAction(stage::DelayTime::create(5.0f));
+    step();
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        step();
+        stage::TrackEntry* current = scene->girl->getCurrent(1);
+        ASSERT_NE(current, nullptr);
+        ASSERT_NE(current->getNext(), nullptr);
+    }
+    EXPECT_EQ(scene->girl->getNumberOfRunningActions(), 1u);
+    advance(1.0f);
+    EXPECT_EQ(scene->girl->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(effectCount("TestGirl_Idle.mp3"), 0);  // the file is there, but these idles speak not
 }
 
 }  // namespace

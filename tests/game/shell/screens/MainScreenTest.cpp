@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/runtime/TransitionFade.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -194,8 +196,15 @@ TEST_F(MainScreenTest, PlayFadesToTheLevelSelectAfterTheHostsAdvertWhenItHasOne)
         tapOn(home->getPlayButton());
         tapOn(home->getMusicSwitch());  // everything is off once Play is pressed
         EXPECT_EQ(music, 1);
+        std::size_t beforeLeaving = host->calls.size();
         advance(1.15f);  // the button's press, then the scene change
         ASSERT_TRUE(inTransition());
+        // The advert is asked for before the level select is built (its first host call).
+        auto from = host->calls.begin() + static_cast<long>(beforeLeaving);
+        auto advertCall = std::find(from, host->calls.end(), "VantorActivity.showInterstitialAd()");
+        auto levelSelectCall = std::find(from, host->calls.end(), "HostActivity.mainScreenFalse()");
+        ASSERT_NE(levelSelectCall, host->calls.end());
+        EXPECT_EQ(advertCall < levelSelectCall, c.advert);
         auto* transition = static_cast<stage::TransitionScene*>(runningScene());
         EXPECT_FLOAT_EQ(transition->getDuration(), c.fade);
         EXPECT_EQ(dynamic_cast<stage::TransitionFade*>(transition) != nullptr, c.advert);

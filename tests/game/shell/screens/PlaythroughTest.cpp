@@ -37,11 +37,14 @@ TEST_F(PlaythroughTest, SplashHomePlayAndTheLevelSelectsSecondPage) {
     EXPECT_FLOAT_EQ(runningScene()->getScaleY(), 1.0f);
     EXPECT_FLOAT_EQ(musicVolume(), 0.0f);
 
-    advance(1.05f);
+    for (int frame = 0; frame < 90 && !runningAs<MainScreen>(); ++frame) step();
     auto* home = runningAs<MainScreen>();
     ASSERT_NE(home, nullptr);
     EXPECT_FALSE(inTransition());
-    // Squashed for the banner once the home menu runs, and the ratio kept for every later scene.
+    // The frame the home menu came in on was drawn at full height; the next one is squashed for the
+    // banner, and the ratio is kept for every later scene.
+    EXPECT_FLOAT_EQ(runningScene()->getScaleY(), 1.0f);
+    EXPECT_FLOAT_EQ(storedRatio(), 1.0f);
     step();
     EXPECT_FLOAT_EQ(runningScene()->getScaleY(), kBannerSquash);
     EXPECT_FLOAT_EQ(storedRatio(), kBannerSquash);

@@ -76,6 +76,50 @@ TEST_F(PopupsTest, LaterClosesTheRatePromptAndKeepsNothing) {
     EXPECT_FALSE(settings().has(RateUsPopup::kRatedKey));
 }
 
+TEST_F(PopupsTest, RateUsButtonsAreHitWhereTheyStandInThePopupWhileTheContentWobbles) {
+    RateUsPopup* popup = openRateUs();
+    ASSERT_NE(popup, nullptr);
+    advance(2.1f);  // the content layer at its widest, flattest point
+    ASSERT_LT(popup->getContent()->getScaleY(), 0.95f);
+    stage::Sprite* later = popup->getLaterButton();
+    // Just above the box: on the flattened content the button reaches there, but the box is taken
+    // as it stands in the popup.
+    stage::Rect box = later->getBoundingBox();
+    tapAt(popup, {box.getMidX(), box.getMaxY() + 2.0f});
+    EXPECT_EQ(timesPlayed(kTapSound), 0u);
+    // Just inside the bottom of the box: below the flattened button, yet a hit.
+    box = later->getBoundingBox();
+    tapAt(popup, {box.getMidX(), box.getMinY() + 2.0f});
+    EXPECT_EQ(timesPlayed(kTapSound), 1u);
+    advance(0.35f);
+    EXPECT_EQ(findFirst<RateUsPopup>(), nullptr);
+    EXPECT_FALSE(rated());
+}
+
+// The back key does nothing in either popup; its listener comes on one second in.
+TEST_F(PopupsTest, EachPopupsBackKeyListenerComesOnASecondIn) {
+    for (bool rateUs : {true, false}) {
+        SCOPED_TRACE(rateUs ? "rate us" : "update");
+        startAfresh();
+        stage::Node* popup = nullptr;
+        if (rateUs) {
+            RateUsPopup* rate = openRateUs();
+            ASSERT_NE(rate, nullptr);
+            popup = rate;
+            expectOnOneSecondIn(rate->getKeyListener());
+        } else {
+            UpdateAppPopup* update = openUpdate();
+            ASSERT_NE(update, nullptr);
+            popup = update;
+            expectOnOneSecondIn(update->getKeyListener());
+        }
+        back();  // the level select beneath leaves for the home menu; the popup does nothing
+        EXPECT_TRUE(urls.empty());
+        EXPECT_EQ(timesPlayed(kTapSound), 0u);
+        EXPECT_NE(popup->getParent(), nullptr);
+    }
+}
+
 TEST_F(PopupsTest, WhileAPopupStandsTheLevelSelectGetsNoTouch) {
     for (bool rateUs : {true, false}) {
         SCOPED_TRACE(rateUs ? "rate us" : "update");

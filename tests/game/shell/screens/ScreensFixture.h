@@ -10,6 +10,7 @@
 
 #include "engine/audio/RecordingAudio.h"
 #include "engine/platform/Application.h"
+#include "engine/runtime/EventListenerKeyboard.h"
 #include "engine/runtime/TransitionScene.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -79,6 +80,15 @@ protected:
         audio().setBackgroundMusicVolume(0.0f);
         audio().clearCalls();
         host->calls.clear();
+    }
+    // A key listener added switched off and switched on one second in; advances that second.
+    void expectOnOneSecondIn(const stage::EventListenerKeyboard* listener) {
+        ASSERT_NE(listener, nullptr);
+        EXPECT_FALSE(listener->isEnabled());
+        advance(0.95f);
+        EXPECT_FALSE(listener->isEnabled());
+        advance(0.1f);
+        EXPECT_TRUE(listener->isEnabled());
     }
     bool inTransition() const { return dynamic_cast<stage::TransitionScene*>(runningScene()) != nullptr; }
 
