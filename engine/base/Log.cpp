@@ -1,13 +1,13 @@
 #include "engine/base/Log.h"
 
-#include "engine/base/Printable.h"
-
 #include <cstdio>
 #include <mutex>
 #include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include "engine/base/Printable.h"
 
 namespace stage {
 

@@ -227,8 +227,12 @@ private:
         }
     }
 
+    // Keeps the earliest: sizes are checked once every line is read.
     void warn(std::size_t lineNumber, const std::string& what) {
-        if (problems_++ == 0) firstProblem_ = formatString("line %zu: %s", lineNumber, what.c_str());
+        ++problems_;
+        if (firstLine_ != 0 && firstLine_ <= lineNumber) return;
+        firstLine_ = lineNumber;
+        firstProblem_ = formatString("line %zu: %s", lineNumber, what.c_str());
     }
 
     Atlas& atlas_;
@@ -238,6 +242,7 @@ private:
     std::vector<bool> hasOriginal_;
     std::vector<std::size_t> regionLines_;
     std::size_t problems_ = 0;
+    std::size_t firstLine_ = 0;
     std::string firstProblem_;
 };
 

@@ -22,7 +22,8 @@ class SkeletonData : public Ref {
 public:
     // Seconds of each animation a placeholder is asked for.
     static constexpr float kPlaceholderAnimationSeconds = 1.0f;
-    // The placeholder's box, standing on the skeleton's origin (feet, bottom centre) as a figure does.
+    // The placeholder's box at load scale 1, standing on the skeleton's origin (feet, bottom centre)
+    // as a figure does.
     static constexpr float kPlaceholderWidth = 160.0f;
     static constexpr float kPlaceholderHeight = 400.0f;
 
@@ -33,7 +34,8 @@ public:
     // stay, and each attachment shows the placeholder picture over its own box.
     static SkeletonData* createFromFiles(const std::string& jsonFile, const std::string& atlasFile, float scale = 1.0f);
     // Reads skeleton JSON text. `atlas` may be nullptr (attachments then have no pixels); when given,
-    // attachments whose region it lacks are skipped. Bad parts are skipped with a log line each.
+    // attachments whose region it lacks show the atlas's placeholder, and one line names the atlas.
+    // Bad parts are skipped with a log line each.
     // Unreadable text gives empty data and a log line, or, with `failure`, the reason there instead.
     // Never nullptr.
     static SkeletonData* createFromJson(std::string_view json, Atlas* atlas, float scale = 1.0f,
@@ -72,7 +74,7 @@ private:
     friend class SkeletonJsonReader;
     SkeletonData() = default;
     static SkeletonData* createEmpty(const std::string& name);
-    static SkeletonData* createPlaceholder(const std::string& name);
+    static SkeletonData* createPlaceholder(const std::string& name, float scale);
 
     std::string name_;
     std::string version_;

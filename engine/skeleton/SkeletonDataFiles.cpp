@@ -10,19 +10,19 @@ SkeletonData* SkeletonData::createFromFiles(const std::string& jsonFile, const s
     std::optional<std::string> json = Files::instance().readText(jsonFile);
     if (!json) {
         Log::missing("skeleton", jsonFile);
-        return createPlaceholder(jsonFile);
+        return createPlaceholder(jsonFile, scale);
     }
     RefPtr<Atlas> atlas = Atlas::createFromFile(atlasFile);
     std::string failure;
     SkeletonData* data = createFromJson(*json, atlas.get(), scale, jsonFile, &failure);
     if (failure.empty()) return data;
     Log::missing("skeleton", jsonFile, failure);
-    return createPlaceholder(jsonFile);
+    return createPlaceholder(jsonFile, scale);
 }
 
 // One bone, one slot and one box on a placeholder atlas, so that the skeleton is seen, can be tapped
 // and keeps its animations' rhythm like the one it stands for.
-SkeletonData* SkeletonData::createPlaceholder(const std::string& name) {
+SkeletonData* SkeletonData::createPlaceholder(const std::string& name, float scale) {
     auto* data = new SkeletonData();
     data->name_ = name;
     data->placeholder_ = true;
@@ -38,9 +38,9 @@ SkeletonData* SkeletonData::createPlaceholder(const std::string& name) {
 
     auto box = std::make_unique<RegionAttachment>();
     box->name = box->path = kPart;
-    box->y = kPlaceholderHeight / 2.0f;
-    box->width = kPlaceholderWidth;
-    box->height = kPlaceholderHeight;
+    box->y = kPlaceholderHeight * scale / 2.0f;
+    box->width = kPlaceholderWidth * scale;
+    box->height = kPlaceholderHeight * scale;
     box->region = &data->atlas_->placeholderRegion();
     box->page = &data->atlas_->pageOf(*box->region);
     box->update();

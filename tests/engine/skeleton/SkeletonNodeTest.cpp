@@ -184,6 +184,9 @@ TEST_F(SkeletonNodeTest, AnUnreadableJsonFileGivesAPlaceholderBoxThatPlaysAnyAni
         EXPECT_FLOAT_EQ(box.getMinY(), -100.0f);
         EXPECT_FLOAT_EQ(box.size.width, SkeletonData::kPlaceholderWidth);
         EXPECT_FLOAT_EQ(box.size.height, SkeletonData::kPlaceholderHeight);
+        // At a load scale, as the skeleton would be.
+        SkeletonNode* half = SkeletonNode::create(file, "skeleton/hero.atlas", 0.5f);
+        EXPECT_FLOAT_EQ(half->getBoundingBox().size.height, SkeletonData::kPlaceholderHeight / 2);
 
         // Any name plays for the placeholder's length, so queues and "complete" keep their rhythm.
         EXPECT_FLOAT_EQ(node->findAnimation("Anything at all"), SkeletonData::kPlaceholderAnimationSeconds);
