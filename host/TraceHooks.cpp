@@ -62,9 +62,12 @@ TraceHooks::TraceHooks(TraceWriter& trace) : trace_(trace) {
     logSink_ = stage::Log::addSink([this](stage::LogLevel level, const std::string& tag, const std::string& text) {
         if (level != stage::LogLevel::Debug) trace_.event("log", {{"tag", tag}, {"text", text}});
     });
-    missingSink_ = stage::Log::addMissingSink([this](const std::string& kind, const std::string& file) {
-        trace_.event("missing", {{"kind", kind}, {"file", file}});
-    });
+    missingSink_ = stage::Log::addMissingSink(
+        [this](const std::string& kind, const std::string& file, const std::string& part) {
+            nlohmann::json fields = {{"kind", kind}, {"file", file}};
+            if (!part.empty()) fields[kind] = part;  // kind "animation": the animation's name
+            trace_.event("missing", std::move(fields));
+        });
 }
 
 TraceHooks::~TraceHooks() {

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <mutex>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include "engine/base/Printable.h"
 
 namespace stage {
 
@@ -14,7 +17,7 @@ struct LogState {
     std::recursive_mutex mutex;
     std::vector<std::pair<int, Log::Sink>> sinks;
     std::vector<std::pair<int, Log::MissingSink>> missingSinks;
-    std::set<std::pair<std::string, std::string>> reportedMissing;
+    std::set<std::tuple<std::string, std::string, std::string>> reportedMissing;
     int nextId = 1;
     bool echo = true;
 };
@@ -80,13 +83,27 @@ STAGE_LOG_LEVEL_FUNCTION(warning, LogLevel::Warning)
 STAGE_LOG_LEVEL_FUNCTION(error, LogLevel::Error)
 #undef STAGE_LOG_LEVEL_FUNCTION
 
-void Log::missing(const std::string& kind, const std::string& file, const std::string& why) {
+namespace {
+
+// Once per (kind, file, part): the line, then each missing sink.
+void reportMissing(const std::string& kind, const std::string& file, const std::string& part, const std::string& line) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    if (!s.reportedMissing.emplace(kind, file).second) return;
-    write(LogLevel::Warning, "assets",
-          "missing " + kind + " \"" + file + "\"" + (why.empty() ? std::string() : " (" + why + ")"));
-    for (auto& [id, sink] : s.missingSinks) sink(kind, file);
+    if (!s.reportedMissing.emplace(kind, file, part).second) return;
+    Log::write(LogLevel::Warning, "assets", line);
+    for (auto& [id, sink] : s.missingSinks) sink(kind, file, part);
+}
+
+}  // namespace
+
+void Log::missing(const std::string& kind, const std::string& file, const std::string& why) {
+    reportMissing(kind, file, "",
+                  "missing " + kind + " \"" + printable(file) + "\"" +
+                      (why.empty() ? std::string() : " (" + printable(why, 240) + ")"));
+}
+
+void Log::missingPart(const std::string& kind, const std::string& file, const std::string& part) {
+    reportMissing(kind, file, part, printable(file) + ": no " + kind + " \"" + printable(part) + "\"");
 }
 
 void Log::resetMissing() {

@@ -12,8 +12,9 @@ enum class LogLevel { Debug, Info, Warning, Error };
 class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string& tag, const std::string& text)>;
-    // Called once per distinct (kind, file) when an asset cannot be found or read.
-    using MissingSink = std::function<void(const std::string& kind, const std::string& file)>;
+    // Called once per distinct (kind, file, part) when an asset cannot be found or read, or lacks a
+    // part the game asks for. `part` names that part (kind "animation": the animation); else "".
+    using MissingSink = std::function<void(const std::string& kind, const std::string& file, const std::string& part)>;
 
     static void debug(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
     static void info(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -23,8 +24,11 @@ public:
 
     // A missing or unreadable asset: one log line per (kind, file) for the life of the process,
     // and one call of each missing sink. Kinds: "picture", "skeleton", "atlas", "particle",
-    // "font", "sound", "music".
+    // "font", "sound", "music". File and reason reach the log line escaped and cut (printable).
     static void missing(const std::string& kind, const std::string& file, const std::string& why = "");
+    // A part that a readable asset lacks (kind "animation": an animation the skeleton file has not):
+    // the line `file: no kind "part"` and one call of each missing sink, once per (kind, file, part).
+    static void missingPart(const std::string& kind, const std::string& file, const std::string& part);
     // Forgets which missing assets were reported (tests start each case afresh).
     static void resetMissing();
 

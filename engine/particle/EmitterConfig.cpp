@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 #include "engine/particle/Plist.h"
 
 namespace stage {
@@ -88,7 +89,7 @@ public:
         const PlistValue* value = dict_.find(key);
         if (!value) return std::nullopt;
         std::optional<double> n = value->number();
-        if (!n) warn(formatString("%s is not a number (\"%.40s\"); default kept", key, value->text.c_str()));
+        if (!n) warn(formatString("%s is not a number (\"%s\"); default kept", key, printable(value->text, 40).c_str()));
         return n;
     }
 

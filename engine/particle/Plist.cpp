@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 #include "engine/particle/Base64.h"
 
 namespace stage {
@@ -110,7 +111,7 @@ private:
             if (!item) continue;
             if (!pendingKey) {
                 Log::warning(kTag, "\"%.*s\": a <%s> in a dict has no key; skipped",
-                             static_cast<int>(sourceName_.size()), sourceName_.data(), child.name());
+                             static_cast<int>(sourceName_.size()), sourceName_.data(), printable(child.name(), 40).c_str());
                 continue;
             }
             dict.keys.emplace_back(pendingKey);
@@ -122,7 +123,7 @@ private:
 
     void warnNoValue(const char* key) {
         Log::warning(kTag, "\"%.*s\": key \"%s\" has no value; skipped", static_cast<int>(sourceName_.size()),
-                     sourceName_.data(), key);
+                     sourceName_.data(), printable(key, 80).c_str());
     }
 
     std::string_view sourceName_;

@@ -16,6 +16,8 @@ class Skeleton;
 class Animation {
 public:
     explicit Animation(std::string name) : name_(std::move(name)) {}
+    // Keys nothing and lasts `duration` (a placeholder skeleton's animations).
+    Animation(std::string name, float duration) : name_(std::move(name)), duration_(duration) {}
 
     const std::string& getName() const { return name_; }
     // The time of the last key of any timeline.

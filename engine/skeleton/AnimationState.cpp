@@ -22,9 +22,9 @@ const Animation* AnimationState::findAnimation(int track, std::string_view name)
         return nullptr;
     }
     const Animation* animation = data_ ? data_->findAnimation(name) : nullptr;
-    if (!animation && reportedUnknown_.emplace(name).second)
-        Log::warning("skeleton", "%s: no animation \"%.*s\"; track %d left as it was", owner.c_str(),
-                     static_cast<int>(name.size()), name.data(), track);
+    // Reported once per skeleton file and name: scenes ask for the same one every frame. A skeleton
+    // made without data has no file to blame.
+    if (!animation && data_) Log::missingPart("animation", owner, std::string(name));
     return animation;
 }
 

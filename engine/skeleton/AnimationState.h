@@ -4,7 +4,6 @@
 // so a higher track overrides what it keys.
 #pragma once
 
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +21,8 @@ public:
     explicit AnimationState(SkeletonData* data);
 
     // Makes the animation current at once, dropping the entry before it and everything queued. An
-    // unknown name (or track) is logged and leaves the track as it was; then nullptr.
+    // unknown name (or track) is logged, an unknown name reported missing (Log::missingPart), and
+    // the track is left as it was; then nullptr.
     TrackEntry* setAnimation(int track, std::string_view name, bool loop);
     // Queues behind the last entry of the track; on an empty track it becomes current at once. With
     // delay <= 0 it starts when the entry before it ends (a loop: at the end of its current cycle),
@@ -49,8 +49,6 @@ private:
     // Animations that left their track since the last apply; what they keyed goes back to the setup
     // pose before the tracks are applied again.
     std::vector<const Animation*> leaving_;
-    // Unknown names already logged: scenes ask for the same one every frame.
-    mutable std::set<std::string, std::less<>> reportedUnknown_;
 };
 
 }  // namespace stage

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 
 namespace stage {
 
@@ -66,11 +67,11 @@ bool parseFilter(std::string_view name, AtlasFilter& out) {
 }  // namespace
 
 // Line-based: a line without ':' names a page (at the start or after a blank line) or a region (inside
-// a page); "key: v1, v2, ..." sets a property of the region or page being read.
+// a page); "key: v1, v2, ..." sets a property of the region or page being read. What makes no sense
+// is skipped or mended and summed up in one complaint, so a damaged file gives one log line.
 class AtlasReader {
 public:
-    AtlasReader(Atlas& atlas, std::string folder, std::string name)
-        : atlas_(atlas), folder_(std::move(folder)), name_(std::move(name)) {}
+    AtlasReader(Atlas& atlas, std::string folder) : atlas_(atlas), folder_(std::move(folder)) {}
 
     void read(std::string_view text) {
         std::size_t lineNumber = 0;
@@ -83,6 +84,14 @@ public:
         for (std::size_t i = 0; i < atlas_.regions_.size(); ++i) atlas_.regionsByName_.emplace(atlas_.regions_[i].name, i);
     }
 
+    // "" when every line made sense.
+    std::string complaint() const {
+        if (problems_ == 0) return {};
+        if (problems_ == 1) return firstProblem_;
+        return formatString("%zu lines make no sense and are skipped or mended; the first, %s", problems_,
+                            firstProblem_.c_str());
+    }
+
 private:
     void readLine(std::string_view line, std::size_t lineNumber) {
         if (line.empty()) {
@@ -93,18 +102,18 @@ private:
         std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) {
             if (expectPage_ || atlas_.pages_.empty()) startPage(line);
-            else startRegion(line);
+            else startRegion(line, lineNumber);
             return;
         }
         if (atlas_.pages_.empty()) {
-            warn(lineNumber, "a property before any page");
+            warn(lineNumber, "a property before any page; skipped");
             return;
         }
         std::string_view key = trim(line.substr(0, colon));
         std::vector<std::string_view> values = splitValues(line.substr(colon + 1));
         bool understood = inRegion_ ? regionProperty(atlas_.regions_.back(), key, values)
                                     : pageProperty(atlas_.pages_.back(), key, values);
-        if (!understood) warn(lineNumber, "cannot read \"" + std::string(line) + "\"");
+        if (!understood) warn(lineNumber, "cannot read \"" + printable(line, 80) + "\"; skipped");
     }
 
     void startPage(std::string_view name) {
@@ -117,12 +126,13 @@ private:
         inRegion_ = false;
     }
 
-    void startRegion(std::string_view name) {
+    void startRegion(std::string_view name, std::size_t lineNumber) {
         AtlasRegion region;
         region.name = std::string(name);
         region.page = static_cast<int>(atlas_.pages_.size()) - 1;
         atlas_.regions_.push_back(std::move(region));
         hasOriginal_.push_back(false);
+        regionLines_.push_back(lineNumber);
         inRegion_ = true;
     }
 
@@ -208,7 +218,7 @@ private:
     void finish(AtlasRegion& region) {
         std::size_t index = static_cast<std::size_t>(&region - atlas_.regions_.data());
         if (region.width < 0 || region.height < 0) {
-            Log::warning(kTag, "%s: region \"%s\" has a negative size; made empty", name_.c_str(), region.name.c_str());
+            warn(regionLines_[index], "region \"" + printable(region.name, 80) + "\" has a negative size; made empty");
             region.width = region.height = 0;
         }
         if (!hasOriginal_[index]) {
@@ -217,16 +227,23 @@ private:
         }
     }
 
+    // Keeps the earliest: sizes are checked once every line is read.
     void warn(std::size_t lineNumber, const std::string& what) {
-        Log::warning(kTag, "%s:%zu: %s; line skipped", name_.c_str(), lineNumber, what.c_str());
+        ++problems_;
+        if (firstLine_ != 0 && firstLine_ <= lineNumber) return;
+        firstLine_ = lineNumber;
+        firstProblem_ = formatString("line %zu: %s", lineNumber, what.c_str());
     }
 
     Atlas& atlas_;
     std::string folder_;
-    std::string name_;
     bool expectPage_ = true;
     bool inRegion_ = false;
     std::vector<bool> hasOriginal_;
+    std::vector<std::size_t> regionLines_;
+    std::size_t problems_ = 0;
+    std::size_t firstLine_ = 0;
+    std::string firstProblem_;
 };
 
 Tex2F AtlasRegion::pageUV(float fx, float fy, const AtlasPage& page) const {
@@ -239,15 +256,26 @@ Tex2F AtlasRegion::pageUV(float fx, float fy, const AtlasPage& page) const {
         case 270: u = h - py; v = px; break;
         default: u = px; v = py; break;
     }
+    if (page.placeholder) return {fx, fy};
     float pageWidth = page.width > 0 ? static_cast<float>(page.width) : 1.0f;
     float pageHeight = page.height > 0 ? static_cast<float>(page.height) : 1.0f;
     return {(static_cast<float>(x) + u) / pageWidth, (static_cast<float>(y) + v) / pageHeight};
 }
 
-Atlas* Atlas::createFromText(std::string_view text, const std::string& folder, const std::string& nameForLog) {
+Atlas* Atlas::parse(std::string_view text, const std::string& folder, const std::string& name, std::string& complaint) {
     Atlas* atlas = new Atlas();
-    AtlasReader(*atlas, folder, nameForLog.empty() ? "atlas" : nameForLog).read(text);
+    atlas->name_ = name;
+    AtlasReader reader(*atlas, folder);
+    reader.read(text);
+    complaint = reader.complaint();
     atlas->autorelease();
+    return atlas;
+}
+
+Atlas* Atlas::createFromText(std::string_view text, const std::string& folder, const std::string& nameForLog) {
+    std::string complaint;
+    Atlas* atlas = parse(text, folder, nameForLog.empty() ? "atlas" : nameForLog, complaint);
+    if (!complaint.empty()) Log::warning(kTag, "%s: %s", atlas->name_.c_str(), complaint.c_str());
     return atlas;
 }
 

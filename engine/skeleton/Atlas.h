@@ -31,6 +31,8 @@ struct AtlasPage {
     AtlasWrap wrapY = AtlasWrap::ClampToEdge;
     bool pma = false;
     RefPtr<Texture2D> texture;  // nullptr for atlases read from text only
+    // The picture could not be read: each region shows the whole placeholder picture instead.
+    bool placeholder = false;
 };
 
 struct AtlasRegion {
@@ -53,27 +55,48 @@ struct AtlasRegion {
 
 class Atlas : public Ref {
 public:
-    // Reads the atlas through Files and its page pictures through the texture cache. A missing atlas
-    // file or page picture is logged once and gives nullptr.
+    // Reads the atlas through Files and its page pictures through the texture cache; never nullptr.
+    // A missing atlas file, or one without a region, is logged once and gives a placeholder atlas;
+    // a page picture that cannot be read is logged once and that page shows the placeholder.
     static Atlas* createFromFile(const std::string& file);
     // Parses atlas text; page paths resolve against `folder` ("" leaves them as written). Lines that
-    // make no sense are skipped with a log line, so this never fails.
+    // make no sense are skipped, with one log line for all of them, so this never fails.
     static Atlas* createFromText(std::string_view text, const std::string& folder, const std::string& nameForLog = "");
+    // Stands in for an atlas that could not be read: no pages and no regions of its own, so that
+    // every attachment drawn from it shows the placeholder picture over its own box.
+    static Atlas* createPlaceholder(const std::string& name);
 
+    const std::string& getName() const { return name_; }
+    bool isPlaceholder() const { return placeholder_; }
     const std::vector<AtlasPage>& getPages() const { return pages_; }
     const std::vector<AtlasRegion>& getRegions() const { return regions_; }
     // The first region of that name, or nullptr.
     const AtlasRegion* findRegion(std::string_view name) const;
-    const AtlasPage& pageOf(const AtlasRegion& region) const { return pages_[static_cast<std::size_t>(region.page)]; }
+    // Stands in for a region the atlas lacks: it has no size, so an attachment keeps its own box, and
+    // its page shows the placeholder picture.
+    const AtlasRegion& placeholderRegion();
+    const AtlasPage& pageOf(const AtlasRegion& region) const {
+        return region.page < 0 ? placeholderPage_ : pages_[static_cast<std::size_t>(region.page)];
+    }
 
 private:
     friend class AtlasReader;
-    Atlas() = default;
-    bool loadPageTextures(const std::string& atlasFile);
+    Atlas() {
+        placeholderRegion_.page = -1;
+        placeholderPage_.placeholder = true;
+    }
+    // Parses without logging; what made no sense goes to `complaint` ("" when nothing).
+    static Atlas* parse(std::string_view text, const std::string& folder, const std::string& name, std::string& complaint);
+    void loadPageTextures(const std::string& atlasFile);
 
+    std::string name_;
+    bool placeholder_ = false;
+    bool drawsFromFiles_ = false;  // pictures come through the texture cache
     std::vector<AtlasPage> pages_;
     std::vector<AtlasRegion> regions_;
     std::unordered_map<std::string, std::size_t> regionsByName_;  // the first of each name
+    AtlasRegion placeholderRegion_;
+    AtlasPage placeholderPage_;
 };
 
 }  // namespace stage

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 #include "engine/skeleton/SkeletonJsonReader.h"
 
 namespace stage {
@@ -31,7 +32,7 @@ SkeletonData* SkeletonData::createFromJson(std::string_view json, Atlas* atlas, 
     }
     if (!why.empty()) {
         if (failure) *failure = why;
-        else Log::warning("skeleton", "%s: %s; the skeleton is empty", name.c_str(), why.c_str());
+        else Log::warning("skeleton", "%s: %s; the skeleton is empty", name.c_str(), printable(why, 240).c_str());
         data->release();
         return createEmpty(nameForLog);
     }
@@ -60,7 +61,11 @@ const Skin* SkeletonData::findSkin(std::string_view name) const {
 const Animation* SkeletonData::findAnimation(std::string_view name) const {
     for (const Animation& animation : animations_)
         if (animation.getName() == name) return &animation;
-    return nullptr;
+    if (!placeholder_) return nullptr;
+    auto found = placeholderAnimations_.find(name);
+    if (found == placeholderAnimations_.end())
+        found = placeholderAnimations_.try_emplace(std::string(name), std::string(name), kPlaceholderAnimationSeconds).first;
+    return &found->second;
 }
 
 }  // namespace stage

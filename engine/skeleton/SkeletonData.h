@@ -2,6 +2,7 @@
 // animations. Immutable once read, shared by every node that shows it.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,17 +20,30 @@ namespace stage {
 
 class SkeletonData : public Ref {
 public:
-    // Reads the JSON and atlas files through Files. A missing or unreadable file is logged once and gives
-    // empty data (no bones), never nullptr.
+    // Seconds of each animation a placeholder is asked for.
+    static constexpr float kPlaceholderAnimationSeconds = 1.0f;
+    // The placeholder's box at load scale 1, standing on the skeleton's origin (feet, bottom centre)
+    // as a figure does.
+    static constexpr float kPlaceholderWidth = 160.0f;
+    static constexpr float kPlaceholderHeight = 400.0f;
+
+    // Reads the JSON and atlas files through Files; never nullptr. Each file that is missing or
+    // unreadable is logged once. Without a readable JSON file the data is a placeholder: one box
+    // where the skeleton stands, and any animation asked for plays, keying nothing, for
+    // kPlaceholderAnimationSeconds. Without a readable atlas or page the bones, slots and animations
+    // stay, and each attachment shows the placeholder picture over its own box.
     static SkeletonData* createFromFiles(const std::string& jsonFile, const std::string& atlasFile, float scale = 1.0f);
     // Reads skeleton JSON text. `atlas` may be nullptr (attachments then have no pixels); when given,
-    // attachments whose region it lacks are skipped. Bad parts are skipped with a log line each.
+    // attachments whose region it lacks show the atlas's placeholder, and one line names the atlas.
+    // Bad parts are skipped with a log line each.
     // Unreadable text gives empty data and a log line, or, with `failure`, the reason there instead.
     // Never nullptr.
     static SkeletonData* createFromJson(std::string_view json, Atlas* atlas, float scale = 1.0f,
                                         const std::string& nameForLog = "", std::string* failure = nullptr);
 
-    bool isEmpty() const { return bones_.empty(); }
+    // Nothing was read from a skeleton file: no bones, or a placeholder standing in.
+    bool isEmpty() const { return bones_.empty() || placeholder_; }
+    bool isPlaceholder() const { return placeholder_; }
     const std::string& getName() const { return name_; }
     const std::string& getVersion() const { return version_; }
     const std::string& getHash() const { return hash_; }
@@ -51,6 +65,7 @@ public:
     int findBoneIndex(std::string_view name) const;
     int findSlotIndex(std::string_view name) const;
     const Skin* findSkin(std::string_view name) const;
+    // nullptr when unknown; a placeholder makes the animation on first request and keeps it.
     const Animation* findAnimation(std::string_view name) const;
     int findEventIndex(std::string_view name) const;
     int findIkConstraintIndex(std::string_view name) const;
@@ -59,6 +74,7 @@ private:
     friend class SkeletonJsonReader;
     SkeletonData() = default;
     static SkeletonData* createEmpty(const std::string& name);
+    static SkeletonData* createPlaceholder(const std::string& name, float scale);
 
     std::string name_;
     std::string version_;
@@ -74,6 +90,9 @@ private:
     std::vector<std::unique_ptr<Skin>> skins_;
     const Skin* defaultSkin_ = nullptr;
     std::vector<Animation> animations_;
+    bool placeholder_ = false;
+    // A map, so that entries pointing at them stay valid as more are made.
+    mutable std::map<std::string, Animation, std::less<>> placeholderAnimations_;
 };
 
 }  // namespace stage

@@ -6,6 +6,7 @@
 #include <queue>
 
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 
 namespace stage {
 
@@ -56,7 +57,10 @@ constexpr NamedBlend kBlendModes[] = {
 SkeletonJsonReader::SkeletonJsonReader(SkeletonData& data, Atlas* atlas, float scale, std::string name)
     : data_(data), atlas_(atlas), scale_(scale), name_(std::move(name)), budget_(kKeyBudget) {}
 
-void SkeletonJsonReader::warn(const std::string& text) { Log::warning(kTag, "%s: %s", name_.c_str(), text.c_str()); }
+// The text quotes names from the file, which may be damaged.
+void SkeletonJsonReader::warn(const std::string& text) {
+    Log::warning(kTag, "%s: %s", name_.c_str(), printable(text, 300).c_str());
+}
 
 void SkeletonJsonReader::warnOnce(const std::string& text) {
     if (warned_.insert(text).second) warn(text);
@@ -97,6 +101,15 @@ void SkeletonJsonReader::read(std::string_view text, std::string& failure) {
     readSkins(root["skins"]);
     readEvents(root["events"]);
     readAnimations(root["animations"]);
+    reportRegionsLacking();
+}
+
+// One line for the atlas, however many attachments miss their pictures in it.
+void SkeletonJsonReader::reportRegionsLacking() {
+    if (regionsLacking_ == 0) return;
+    Log::missing("atlas", atlas_->getName(),
+                 formatString("%zu regions that %s shows are not in it, \"%s\" first; they are drawn as boxes",
+                              regionsLacking_, name_.c_str(), firstRegionLacking_.c_str()));
 }
 
 void SkeletonJsonReader::readInfo(JsonValue info) {

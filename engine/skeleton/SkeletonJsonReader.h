@@ -45,7 +45,9 @@ private:
     void readSkins(JsonValue skins);
     void readSkin(std::string_view name, JsonValue attachments, JsonValue scoped);
     Attachment* readAttachment(JsonValue json, const std::string& key, int slot, Skin& skin);
-    bool bindRegion(Attachment& attachment, const std::string& where);
+    // Binds the attachment to its atlas region, or to the atlas's placeholder when it lacks it.
+    void bindRegion(Attachment& attachment);
+    void reportRegionsLacking();
     bool readVertices(JsonValue json, int vertexCount, VertexAttachment& out, const std::string& where);
     bool readMesh(JsonValue json, MeshAttachment& mesh, const std::string& where);
     void resolveLinkedMeshes();
@@ -95,6 +97,8 @@ private:
     std::vector<PendingLink> links_;
     std::set<std::string> warned_;
     std::size_t budget_ = 0;
+    std::size_t regionsLacking_ = 0;
+    std::string firstRegionLacking_;
 };
 
 }  // namespace stage

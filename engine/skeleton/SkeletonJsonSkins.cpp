@@ -125,7 +125,7 @@ Attachment* SkeletonJsonReader::readAttachment(JsonValue json, const std::string
     attachment->name = std::string(json.getString("name", key));
     attachment->path = std::string(json.getString("path", attachment->name));
     attachment->color = readColor(json["color"], Color4F::WHITE, where);
-    if (attachment->type != AttachmentType::BoundingBox && !bindRegion(*attachment, where)) return nullptr;
+    if (attachment->type != AttachmentType::BoundingBox) bindRegion(*attachment);
     if (attachment->type == AttachmentType::Region) {
         auto& region = static_cast<RegionAttachment&>(*attachment);
         // Without a size the attachment shows its picture at the picture's own size.
@@ -140,16 +140,16 @@ Attachment* SkeletonJsonReader::readAttachment(JsonValue json, const std::string
     return data_.attachments_.back().get();
 }
 
-bool SkeletonJsonReader::bindRegion(Attachment& attachment, const std::string& where) {
-    if (!atlas_) return true;
+void SkeletonJsonReader::bindRegion(Attachment& attachment) {
+    if (!atlas_) return;
     const AtlasRegion* region = atlas_->findRegion(attachment.path);
     if (!region) {
-        warn(where + " shows region \"" + attachment.path + "\", which the atlas does not have; skipped");
-        return false;
+        // A placeholder atlas stands for a file reported already; a real one is named once, at the end.
+        if (!atlas_->isPlaceholder() && regionsLacking_++ == 0) firstRegionLacking_ = attachment.path;
+        region = &atlas_->placeholderRegion();
     }
     attachment.region = region;
     attachment.page = &atlas_->pageOf(*region);
-    return true;
 }
 
 // Plain x, y pairs when there are exactly two numbers per vertex; otherwise per vertex a bone count and

@@ -49,6 +49,8 @@ std::string SkeletonNode::getSourceFileName() const {
 }
 
 void SkeletonNode::reportUnknown(const char* kind, const std::string& name) {
+    // A placeholder has none of the parts; the missing file was reported when it was read.
+    if (getSkeletonData() && getSkeletonData()->isPlaceholder()) return;
     if (reported_.insert(std::string(kind) + "/" + name).second)
         Log::warning("skeleton", "%s: no %s \"%s\"", getSourceFileName().c_str(), kind, name.c_str());
 }

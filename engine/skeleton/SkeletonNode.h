@@ -1,7 +1,8 @@
 // A skeleton on stage: shared skeleton data posed by the node's own animation tracks. It advances in
 // its per-frame update, so pausing the node freezes it, and draws its attachments as textured
-// triangles. Made from missing or broken files it is an empty skeleton: it draws nothing, has an empty
-// box and answers every query with none or 0.
+// triangles. Made from files that cannot be read it shows their placeholder (see
+// SkeletonData::createFromFiles), which asks nothing more of the log; made without data it is an
+// empty skeleton that draws nothing, has an empty box and answers every query with none or 0.
 #pragma once
 
 #include <set>
@@ -30,7 +31,8 @@ public:
     SkeletonData* getSkeletonData() const { return skeleton_.getData(); }
     // The JSON file the data came from, as the game named it.
     std::string getSourceFileName() const override;
-    bool isEmpty() const { return skeleton_.getBones().empty(); }
+    // Shows nothing read from a skeleton file: no data, or a placeholder (SkeletonData::isEmpty).
+    bool isEmpty() const { return !getSkeletonData() || getSkeletonData()->isEmpty(); }
     Skeleton& getSkeleton() { return skeleton_; }
     AnimationState& getAnimationState() { return state_; }
 
@@ -48,7 +50,7 @@ public:
     // Animations in file order.
     const std::vector<Animation>& getAnimations() const;
 
-    // nullptr (logged once per name) when unknown.
+    // nullptr (logged once per name, but not for a placeholder) when unknown.
     Slot* findSlot(const std::string& name);
     Bone* findBone(const std::string& name);
     // Slots in setup order.

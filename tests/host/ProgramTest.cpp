@@ -13,6 +13,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "game/shell/LevelRegistry.h"
 #include "harness/LogCapture.h"
 #include "harness/ProgramRun.h"
@@ -32,8 +33,9 @@ public:
     static ProbeOverlay* create() { return stage::createInitialised<ProbeOverlay>([](ProbeOverlay& o) { return o.init(); }); }
 };
 
-// Speaks on entering, shows a missing picture, and half a second in opens an overlay the way the
-// game opens its popups, with a picture and an engine layer that the trace leaves out.
+// Speaks on entering, shows a missing picture, asks a skeleton for an animation it lacks, and half a
+// second in opens an overlay the way the game opens its popups, with a picture and an engine layer
+// that the trace leaves out.
 class ProbeLayer : public stage::Layer {
 public:
     static ProbeLayer* create() { return stage::createInitialised<ProbeLayer>([](ProbeLayer& l) { return l.init(); }); }
@@ -42,6 +44,9 @@ public:
         Layer::onEnter();
         stage::Audio::instance().playEffect(kVoice);
         addChild(stage::Sprite::create("no such picture.png"));
+        stage::SkeletonNode* character = stage::SkeletonNode::create("welldone.json", "welldone.atlas");
+        addChild(character);
+        character->setAnimation(0, "No such dance", false);
         scheduleOnce(
             [this](float) {
                 addChild(ProbeOverlay::create(), 100000, 222);
@@ -133,9 +138,13 @@ TEST_F(ProgramTest, TraceShowsTheSceneItsOverlaySoundsTouchesAndMissingFiles) {
     EXPECT_NEAR(touches[0]["t"].get<double>(), 1.0, 1e-3);
 
     auto missing = eventsOf(events, "missing");
-    ASSERT_EQ(missing.size(), 1u);
+    ASSERT_EQ(missing.size(), 2u);
     EXPECT_EQ(missing[0]["kind"], "picture");
     EXPECT_EQ(missing[0]["file"], "no such picture.png");
+    EXPECT_FALSE(missing[0].contains("animation"));
+    EXPECT_EQ(missing[1]["kind"], "animation");
+    EXPECT_EQ(missing[1]["file"], "welldone.json");
+    EXPECT_EQ(missing[1]["animation"], "No such dance");
     EXPECT_FALSE(eventsOf(events, "log").empty());
 }
 

@@ -1,5 +1,6 @@
 // Every scene class a tester can start and every level this build holds, each run for a few game
-// seconds through the built program: none may lack a picture, skeleton, particle, font or sound.
+// seconds through the built program: none may lack a picture, skeleton, animation, particle, font or
+// sound.
 // The list comes from the level registry, so scenes and levels join here as they are registered.
 #include <gtest/gtest.h>
 

@@ -41,6 +41,9 @@ TEST(WakeupReplay, PlaysLevelOneToItsLevelCompletePopupWithTheVoicesInOrder) {
     EXPECT_NEAR(levelComplete - girlTapped, 19.2, 0.05);
     // The replay's last tap, on the popup's Level button, plays the common tap sound.
     EXPECT_EQ(voices, game::test::wakeupStoryThen({"particle.mp3", "welldone.mp3", "common pick.mp3"}));
+    // Every picture, skeleton, animation and sound the level asks for is in the pack.
+    const host::test::TraceEvents missing = host::test::eventsOf(events, "missing");
+    EXPECT_TRUE(missing.empty()) << host::test::listed(missing);
 }
 
 }  // namespace

@@ -71,5 +71,33 @@ TEST_F(SkeletonPixelTest, NegativeScaleMirrorsTheDrawing) {
     EXPECT_GT(node->getBoundingBox().size.width, 0);
 }
 
+// Whatever file is gone, the skeleton shows as the placeholder picture's magenta and grey squares:
+// one figure-sized box without its JSON, its attachments' own boxes without their page.
+TEST_F(SkeletonPixelTest, UnreadableFilesShowThePlaceholderPicture) {
+    const Color4B kMagenta(255, 0, 255, 255), kGrey(128, 128, 128, 255);
+    struct Case {
+        const char* json;
+        const char* atlas;
+        float scale;
+        Vec2 inside;  // a frame pixel the box covers
+    };
+    const Case cases[] = {
+        {"gone.json", "hero.atlas", 0.25f, {64, 50}},  // a 40 x 100 box standing on (64, 20)
+        {"hero-3.8.json", "missing-page.atlas", 2.0f, {64, 40}},  // the body, 16 x 16 around (64, 40)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json + std::string(" ") + c.atlas);
+        RefPtr<Node> root = Node::create();
+        SkeletonNode* skeleton = SkeletonNode::create(c.json, c.atlas);
+        skeleton->setPosition(64, 20);
+        skeleton->setScale(c.scale);
+        root->addChild(skeleton);
+        Image shown = drawFrame(root.get(), kClear);
+        Color4B inside = pixelAt(shown, static_cast<int>(c.inside.x), static_cast<int>(c.inside.y));
+        EXPECT_TRUE(colorNear(inside, kMagenta, 6) || colorNear(inside, kGrey, 6));
+        EXPECT_TRUE(colorNear(pixelAt(shown, 120, 120), kBlue));
+    }
+}
+
 }  // namespace
 }  // namespace stage::test

@@ -34,7 +34,7 @@ protected:
         for (const char* name : {"shapmoo rub.mp3", "Tap.wav", "bg music.mp3", "Other Music.ogg"})
             folder.write(name, "not really sound");
         Files::instance().setSearchPaths({folder.path()});
-        missingSink = Log::addMissingSink([this](const std::string& kind, const std::string& file) {
+        missingSink = Log::addMissingSink([this](const std::string& kind, const std::string& file, const std::string&) {
             missing.emplace_back(kind, file);
         });
     }

@@ -90,7 +90,7 @@ protected:
         folder.write("broken.wav", "RIFF....WAVEnot a real header at all");
         Files::instance().setSearchPaths({folder.path()});
         missingSink = Log::addMissingSink(
-            [this](const std::string& kind, const std::string& file) { missing.push_back(kind + ":" + file); });
+            [this](const std::string& kind, const std::string& file, const std::string&) { missing.push_back(kind + ":" + file); });
         audio = std::make_unique<SdlAudio>();
         ASSERT_TRUE(audio->isOpen());
     }

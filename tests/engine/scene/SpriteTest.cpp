@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         Harness::SetUp();
         Log::setEchoToStderr(false);
-        sinkId_ = Log::addMissingSink([this](const std::string& kind, const std::string& file) {
+        sinkId_ = Log::addMissingSink([this](const std::string& kind, const std::string& file, const std::string&) {
             missing_.push_back(kind + ":" + file);
         });
     }

@@ -142,12 +142,22 @@ TEST_F(AnimationStateTest, UnknownNamesAreALoggedNoOp) {
     TrackEntry* entry = state.setAnimation(0, "turn", true);
     TrackEntry* queued = state.addAnimation(0, "lift", false, 0.0f);
     LogCapture log;
+    std::vector<std::string> missing;
+    int sink = Log::addMissingSink([&](const std::string& kind, const std::string& file, const std::string& part) {
+        missing.push_back(kind + ":" + file + ":" + part);
+    });
     EXPECT_EQ(state.setAnimation(0, "dance", false), nullptr);
     EXPECT_EQ(state.addAnimation(0, "dance", false, 0.0f), nullptr);
     EXPECT_EQ(state.setAnimation(-1, "turn", false), nullptr);
     EXPECT_EQ(state.addAnimation(AnimationState::kMaxTracks, "turn", false, 0.0f), nullptr);
-    // Scenes ask for the same missing name every frame: it is logged once.
+    // Scenes ask for the same missing name every frame, and every node of a skeleton asks: it is
+    // logged and reported once per skeleton file and name.
+    AnimationState sameSkeleton(data.get());
+    EXPECT_EQ(sameSkeleton.setAnimation(1, "dance", true), nullptr);
+    EXPECT_EQ(sameSkeleton.setAnimation(1, "jig", true), nullptr);
+    Log::removeSink(sink);
     EXPECT_EQ(log.count("no animation \"dance\""), 1u);
+    EXPECT_EQ(missing, (std::vector<std::string>{"animation:test.json:dance", "animation:test.json:jig"}));
     EXPECT_EQ(log.count("no track"), 2u);
     EXPECT_EQ(state.getCurrent(0), entry);
     EXPECT_EQ(entry->getNext(), queued);

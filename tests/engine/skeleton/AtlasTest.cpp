@@ -113,7 +113,8 @@ TEST(Atlas, PageCoordinatesUndoTheTurn) {
     }
 }
 
-TEST(Atlas, SkipsLinesItCannotReadWithALogLine) {
+// A damaged atlas makes one line, whatever it holds.
+TEST(Atlas, SkipsLinesItCannotReadWithOneLogLine) {
     LogCapture log;
     RefPtr<Atlas> atlas = Atlas::createFromText(
         "size: 4, 4\n"   // before any page
@@ -131,6 +132,16 @@ TEST(Atlas, SkipsLinesItCannotReadWithALogLine) {
     EXPECT_EQ(region.x, 0);
     EXPECT_EQ(region.degrees, 0);
     EXPECT_EQ(region.width, 0);
-    EXPECT_EQ(log.count("bad.atlas"), 5u);
+    ASSERT_EQ(log.count(), 1u) << log.joined();
+    EXPECT_TRUE(log.has({"bad.atlas", "5 lines", "line 1: a property before any page"}));
     EXPECT_TRUE(Atlas::createFromText("", "")->getPages().empty());
+
+    // Text from the file is quoted escaped and cut.
+    LogCapture damaged;
+    Atlas::createFromText("p.png\nr\nxy: \x01\x1b[2J" + std::string(500, 'z') + "\n", "", "damaged.atlas");
+    ASSERT_EQ(damaged.count(), 1u) << damaged.joined();
+    const std::string line = damaged.lines()[0];
+    EXPECT_NE(line.find("line 3: cannot read \"xy: \\x01\\x1b[2Jzz"), std::string::npos) << line;
+    EXPECT_EQ(line.find('\x1b'), std::string::npos);
+    EXPECT_LT(line.size(), 200u);
 }

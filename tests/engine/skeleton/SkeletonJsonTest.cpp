@@ -236,21 +236,36 @@ TEST(SkeletonJson, BadPartsAreSkippedWithALogLine) {
     }
 }
 
-TEST(SkeletonJson, AnAttachmentWhoseRegionTheAtlasLacksIsSkipped) {
+// However many attachments miss their pictures, one line names the atlas; each is drawn as a box
+// of its own size.
+TEST(SkeletonJson, AttachmentsWhoseRegionsTheAtlasLacksAreBoxesAndTheAtlasIsNamedOnce) {
     LogCapture log;
-    RefPtr<Atlas> atlas = Atlas::createFromText("p.png\nsize: 4, 4\nthere\nbounds: 0, 0, 4, 4\n", "");
+    std::vector<std::string> missing;
+    int sink = Log::addMissingSink([&](const std::string& kind, const std::string& file, const std::string&) {
+        missing.push_back(kind + ":" + file);
+    });
+    RefPtr<Atlas> atlas = Atlas::createFromText("p.png\nsize: 4, 4\nthere\nbounds: 0, 0, 4, 4\n", "", "short.atlas");
     RefPtr<SkeletonData> data = SkeletonData::createFromJson(R"({
         "bones": [{"name": "root"}],
-        "slots": [{"name": "s", "bone": "root", "attachment": "gone"}],
-        "skins": {"default": {"s": {"gone": {"width": 4, "height": 4}, "there": {}}}}
+        "slots": [{"name": "s", "bone": "root", "attachment": "gone"}, {"name": "t", "bone": "root"}],
+        "skins": {"default": {"s": {"gone": {"width": 6, "height": 2}, "there": {}}, "t": {"also gone": {}}}}
     })", atlas.get(), 1.0f, "lacking.json");
-    EXPECT_EQ(log.count("region \"gone\", which the atlas does not have"), 1u);
-    EXPECT_EQ(data->getDefaultSkin()->getAttachment(0, "gone"), nullptr);
+    Log::removeSink(sink);
+    EXPECT_EQ(missing, std::vector<std::string>{"atlas:short.atlas"});
+    ASSERT_EQ(log.count(), 1u) << log.joined();
+    EXPECT_TRUE(log.has({"short.atlas", "2 regions that lacking.json shows", "\"gone\" first"}));
+
+    const auto* gone = dynamic_cast<const RegionAttachment*>(data->getDefaultSkin()->getAttachment(0, "gone"));
+    ASSERT_NE(gone, nullptr);
+    EXPECT_TRUE(gone->page->placeholder);
+    EXPECT_FLOAT_EQ(gone->offsets[0], -3.0f);  // its own 6 x 2 box
+    EXPECT_FLOAT_EQ(gone->offsets[5], 1.0f);
     const auto* there = dynamic_cast<const RegionAttachment*>(data->getDefaultSkin()->getAttachment(0, "there"));
     ASSERT_NE(there, nullptr);
+    EXPECT_FALSE(there->page->placeholder);
     EXPECT_FLOAT_EQ(there->width, 4.0f);  // no size given: the picture's own
     Skeleton skeleton(data.get());
-    EXPECT_EQ(skeleton.getSlots()[0].getAttachment(), nullptr);
+    EXPECT_EQ(skeleton.getSlots()[0].getAttachment(), gone);
 }
 
 TEST(SkeletonJson, UnreadableTextGivesAnEmptySkeleton) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "SkeletonTestSupport.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "harness/Harness.h"
 #include "harness/RecordingRenderer.h"
+#include "harness/TempFolder.h"
 
 using namespace stage;
 using namespace stage::test;
@@ -124,48 +128,163 @@ TEST_F(SkeletonNodeTest, SkinsSwitchAttachmentsByKey) {
     EXPECT_TRUE(log.has("no skin \"winter\""));
 }
 
-// Each missing file: one "missing" record and an empty skeleton that draws nothing and answers 0.
-TEST_F(SkeletonNodeTest, MissingFilesGiveAnEmptySkeleton) {
+// The missing-asset records made while it lives: kind, file and part.
+class MissingRecords {
+public:
+    using Record = std::tuple<std::string, std::string, std::string>;
+    MissingRecords() {
+        sink_ = Log::addMissingSink([this](const std::string& kind, const std::string& file, const std::string& part) {
+            records_.emplace_back(kind, file, part);
+        });
+    }
+    ~MissingRecords() { Log::removeSink(sink_); }
+    const std::vector<Record>& records() const { return records_; }
+
+private:
+    int sink_ = 0;
+    std::vector<Record> records_;
+};
+
+std::vector<RecordingRenderer::Draw> drawsOf(SkeletonNode* node) {
+    RecordingRenderer renderer;
+    renderer.beginFrame({768, 1024}, Color4F::BLACK);
+    node->draw(renderer, AffineTransform::IDENTITY);
+    renderer.endFrame();
+    return renderer.lastFrame();
+}
+
+// Without a readable JSON file: one record, and a box standing where the skeleton stands that
+// plays whatever it is asked, keying nothing, and asks nothing more of the log.
+TEST_F(SkeletonNodeTest, AnUnreadableJsonFileGivesAPlaceholderBoxThatPlaysAnyAnimation) {
+    TempFolder folder("skeleton-node");
+    folder.write("empty.json", "");
+    folder.write("binary.json", std::string("\x89PNG\r\n\x1a\n\x01\x02", 10));
+    Files::instance().addSearchPath(folder.path());
+    const char* files[] = {"skeleton/nope.json", "skeleton/broken.json", "empty.json", "binary.json"};
+    Scene* scene = boot(Scene::create());
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        LogCapture log;
+        MissingRecords missing;
+        SkeletonNode* node = SkeletonNode::create(file, "skeleton/hero.atlas");
+        SkeletonNode* again = SkeletonNode::create(file, "skeleton/hero.atlas");
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(missing.records(), (std::vector<MissingRecords::Record>{{"skeleton", file, ""}}));
+        ASSERT_EQ(log.count(), 1u) << log.joined();
+        EXPECT_EQ(log.lines()[0].find("\x01"), std::string::npos) << "no raw bytes in the line";
+        EXPECT_TRUE(node->isEmpty());
+        EXPECT_TRUE(node->getSkeletonData()->isPlaceholder());
+        EXPECT_EQ(node->getSourceFileName(), file);
+        scene->addChild(node);
+        scene->addChild(again);
+
+        node->setPosition(300, -100);
+        Rect box = node->getBoundingBox();
+        EXPECT_FLOAT_EQ(box.getMinX(), 300.0f - SkeletonData::kPlaceholderWidth / 2);
+        EXPECT_FLOAT_EQ(box.getMinY(), -100.0f);
+        EXPECT_FLOAT_EQ(box.size.width, SkeletonData::kPlaceholderWidth);
+        EXPECT_FLOAT_EQ(box.size.height, SkeletonData::kPlaceholderHeight);
+        // At a load scale, as the skeleton would be.
+        SkeletonNode* half = SkeletonNode::create(file, "skeleton/hero.atlas", 0.5f);
+        EXPECT_FLOAT_EQ(half->getBoundingBox().size.height, SkeletonData::kPlaceholderHeight / 2);
+
+        // Any name plays for the placeholder's length, so queues and "complete" keep their rhythm.
+        EXPECT_FLOAT_EQ(node->findAnimation("Anything at all"), SkeletonData::kPlaceholderAnimationSeconds);
+        TrackEntry* first = node->setAnimation(1, "Idle", false);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(node->addAnimation(1, "Happy2_EB", false), nullptr);
+        EXPECT_NE(again->setAnimation(0, "Idle", true), nullptr);
+        advance(SkeletonData::kPlaceholderAnimationSeconds - 0.1f);
+        EXPECT_EQ(node->getCurrent(1), first);
+        EXPECT_FALSE(first->isComplete());
+        advance(0.2f);
+        ASSERT_NE(node->getCurrent(1), nullptr);
+        EXPECT_EQ(node->getCurrent(1)->getAnimationName(), "Happy2_EB");
+        advance(SkeletonData::kPlaceholderAnimationSeconds);
+        EXPECT_TRUE(node->getCurrent(1)->isComplete());
+
+        // Parts it does not have are a quiet no-op: the file was reported once.
+        EXPECT_EQ(node->findSlot("hat"), nullptr);
+        EXPECT_EQ(node->findBone("hand"), nullptr);
+        EXPECT_FALSE(node->setSkin("party"));
+        EXPECT_EQ(log.count(), 1u) << log.joined();
+        EXPECT_EQ(missing.records().size(), 1u);
+
+        std::vector<RecordingRenderer::Draw> draws = drawsOf(node);
+        ASSERT_EQ(draws.size(), 1u);
+        ASSERT_NE(draws[0].texture, nullptr);
+        EXPECT_EQ(draws[0].vertices.size(), 4u);
+        // The whole placeholder picture, corner to corner.
+        EXPECT_EQ(draws[0].vertices[0].texCoord.u, 0.0f);
+        EXPECT_EQ(draws[0].vertices[0].texCoord.v, 1.0f);
+        EXPECT_EQ(draws[0].vertices[2].texCoord.u, 1.0f);
+        EXPECT_EQ(draws[0].vertices[2].texCoord.v, 0.0f);
+    }
+}
+
+// Without a readable atlas or page the skeleton keeps bones, slots and animations, and each
+// attachment shows the placeholder picture over its own box; one record names the broken file.
+TEST_F(SkeletonNodeTest, AnUnreadableAtlasOrPageKeepsTheSkeletonAndDrawsBoxes) {
+    TempFolder folder("skeleton-node");
+    folder.write("empty.atlas", "");
+    folder.write("binary.atlas", std::string("\x89PNG\r\n\x1a\n\x01\x02\nIHDR: \x7f\x80\n", 18));
+    folder.write("pageless.atlas", "\nsize: 16,16\n");
+    Files::instance().addSearchPath(folder.path());
     struct Case {
-        const char* json;
         const char* atlas;
         const char* kind;
         const char* file;
     };
     const Case cases[] = {
-        {"skeleton/nope.json", "skeleton/hero.atlas", "skeleton", "skeleton/nope.json"},
-        {"skeleton/hero-3.8.json", "skeleton/nope.atlas", "atlas", "skeleton/nope.atlas"},
-        {"skeleton/hero-3.8.json", "skeleton/missing-page.atlas", "atlas", "skeleton/absent.png"},
-        {"skeleton/broken.json", "skeleton/hero.atlas", "skeleton", "skeleton/broken.json"},
+        {"skeleton/nope.atlas", "atlas", "skeleton/nope.atlas"},
+        {"empty.atlas", "atlas", "empty.atlas"},
+        {"binary.atlas", "atlas", "binary.atlas"},
+        {"pageless.atlas", "atlas", "pageless.atlas"},
+        {"skeleton/missing-page.atlas", "picture", "skeleton/absent.png"},
     };
     Scene* scene = boot(Scene::create());
+    SkeletonNode* drawn = addHero();
+    drawn->setPosition(100, 200);
+    const Rect pictured = drawn->getBoundingBox();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        std::vector<std::pair<std::string, std::string>> missing;
-        int sink = Log::addMissingSink([&](const std::string& kind, const std::string& file) { missing.emplace_back(kind, file); });
+        SCOPED_TRACE(c.atlas);
         LogCapture log;
-        SkeletonNode* node = SkeletonNode::create(c.json, c.atlas);
-        SkeletonNode* again = SkeletonNode::create(c.json, c.atlas);
-        Log::removeSink(sink);
-        ASSERT_NE(node, nullptr);
-        ASSERT_EQ(missing.size(), 1u);
-        EXPECT_EQ(missing[0], (std::pair<std::string, std::string>{c.kind, c.file}));
+        MissingRecords missing;
+        SkeletonNode* node = SkeletonNode::create("skeleton/hero-3.8.json", c.atlas);
+        EXPECT_EQ(missing.records(), (std::vector<MissingRecords::Record>{{c.kind, c.file, ""}}));
+        ASSERT_EQ(log.count(), 1u) << log.joined();
+        EXPECT_TRUE(log.has(c.file));
+        EXPECT_EQ(log.lines()[0].find('\x7f'), std::string::npos) << "no raw bytes in the line";
         scene->addChild(node);
-        scene->addChild(again);
-        EXPECT_TRUE(node->isEmpty());
-        EXPECT_EQ(node->setAnimation(0, "wave", true), nullptr);
-        EXPECT_EQ(node->addAnimation(0, "wave", true), nullptr);
-        EXPECT_EQ(node->getCurrent(0), nullptr);
-        EXPECT_FLOAT_EQ(node->findAnimation("wave"), 0.0f);
-        EXPECT_EQ(node->findSlot("hat"), nullptr);
-        EXPECT_EQ(node->findBone("hand"), nullptr);
-        EXPECT_TRUE(node->getBoundingBox().isEmpty());
-        advance(0.1f);
-        RecordingRenderer renderer;
-        renderer.beginFrame({768, 1024}, Color4F::BLACK);
-        node->draw(renderer, AffineTransform::IDENTITY);
-        renderer.endFrame();
-        EXPECT_TRUE(renderer.lastFrame().empty());
+        EXPECT_FALSE(node->isEmpty());
+        EXPECT_EQ(node->getSlots().size(), 3u);
+        EXPECT_FLOAT_EQ(node->findAnimation("wave"), 1.0f);
+        ASSERT_NE(node->setAnimation(0, "wave", false), nullptr);
+        EXPECT_EQ(node->setAnimation(0, "dance", false), nullptr);
+
+        // The boxes are the attachments' own: the real pictures only trim a pixel off the hat.
+        node->setPosition(100, 200);
+        Rect box = node->getBoundingBox();
+        EXPECT_NEAR(box.getMinX(), pictured.getMinX(), 1.0f);
+        EXPECT_NEAR(box.getMaxX(), pictured.getMaxX(), 1.0f);
+        EXPECT_NEAR(box.getMinY(), pictured.getMinY(), 1.0f);
+        EXPECT_NEAR(box.getMaxY(), pictured.getMaxY(), 1.0f);
+
+        // Body, arm and hat in draw order; every corner takes the whole placeholder picture.
+        std::vector<RecordingRenderer::Draw> draws = drawsOf(node);
+        std::size_t vertices = 0;
+        for (const RecordingRenderer::Draw& draw : draws) {
+            ASSERT_NE(draw.texture, nullptr);
+            for (const Vertex& vertex : draw.vertices) {
+                EXPECT_TRUE(vertex.texCoord.u == 0.0f || vertex.texCoord.u == 1.0f) << vertex.texCoord.u;
+                EXPECT_TRUE(vertex.texCoord.v == 0.0f || vertex.texCoord.v == 1.0f) << vertex.texCoord.v;
+            }
+            vertices += draw.vertices.size();
+        }
+        EXPECT_EQ(vertices, 12u);
+        advance(0.5f);
+        // The animation still poses the bones.
+        EXPECT_NEAR(node->findBone("hand")->rotation, 90.0f, 4.0f);
     }
 }
 

@@ -26,7 +26,8 @@ TEST(IntroReplayRun, TheProgramPlaysTheReplayToTheLevelCompletePopupWithEveryLin
     std::vector<std::string> sounds;
     bool inIntro = false;
     bool popup = false;
-    for (const nlohmann::json& event : run.trace()) {
+    const host::test::TraceEvents trace = run.trace();
+    for (const nlohmann::json& event : trace) {
         std::string kind = event.value("ev", "");
         if (kind == "scene") inIntro = event.value("name", "") == "IntroView";
         if (!inIntro || popup) continue;
@@ -39,6 +40,9 @@ TEST(IntroReplayRun, TheProgramPlaysTheReplayToTheLevelCompletePopupWithEveryLin
     }
     EXPECT_TRUE(popup) << "the level-complete popup never came";
     EXPECT_EQ(sounds, dialogueSounds());
+    // Every picture, skeleton, animation and sound the level asks for is in the pack.
+    const host::test::TraceEvents missing = host::test::eventsOf(trace, "missing");
+    EXPECT_TRUE(missing.empty()) << host::test::listed(missing);
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ TEST_F(IntroTest, ThoughtsGrowInTheBubbleAndShrinkBeforeNextIsReady) {
 
 TEST_F(IntroTest, ReactionsNeverPickTheSpeaker) {
     IntroView* view = bootIntro();
-    const std::set<std::string> reactions = {"Happy_2", "Left", "Happy", "Happy_EB", "Right", "Smile"};
+    const std::set<std::string> reactions = {"Happy_2", "Left", "Happy2_EB", "Happy", "Happy_EB", "Right", "Smile"};
     constexpr int kRounds = 200;
     for (int speaker = 0; speaker < kCharacterCount; ++speaker) {
         SCOPED_TRACE("speaker " + std::to_string(speaker));
