@@ -34,7 +34,7 @@ constexpr OptionSpec kOptions[] = {
     {Option::Replay, "--replay", "FILE", &Options::replayFile, "input script, one timed command per line (see below)"},
     {Option::Trace, "--trace", "FILE", &Options::traceFile, "write the run's events as JSON Lines"},
     {Option::LogLevel, "--log-level", "LEVEL", nullptr,
-     "log lines on stderr from LEVEL up: debug, info, warning (default) or error; the trace has them all"},
+     "log lines on stderr from LEVEL up: debug, info, warning (default) or error"},
     {Option::Until, "--until", "SECONDS", nullptr, "stop after this many game seconds"},
     {Option::Shots, "--shots", "DIR", &Options::shotsDir, "folder for the replay's screenshots (created when needed)"},
     {Option::Settings, "--settings", "FILE", &Options::settingsFile,
@@ -214,7 +214,8 @@ std::string usageText() {
         "\nA headless run ends at --until, or one frame after the replay's last command, or else after 10 game "
         "seconds.\n"
         "\nreplay file: one command per line, \"TIME COMMAND ARGS\", # starts a comment, \"quotes\" hold spaces.\n"
-        "TIME is absolute game seconds, or +S after the previous line (after wait-scene: after the scene appeared).\n";
+        "TIME is absolute game seconds, or +S after the previous line (after wait-scene: after the scene appeared).\n"
+        "Times and drags last at most 86400 seconds; points lie within 1000000 of the origin.\n";
     for (const ReplayHelp& command : kReplayCommands) text += column("  " + std::string(command.usage), 34) + command.help + "\n";
     text += "\nhost callbacks (host NAME ARGS...):\n";
     for (const NativeCallback& callback : nativeCallbacks())
