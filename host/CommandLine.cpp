@@ -7,16 +7,16 @@
 
 #include "game/shell/LevelRegistry.h"
 #include "host/NativeCallbackTable.h"
+#include "host/ReplayScript.h"
 
 namespace host {
 
 namespace {
 
 constexpr int kMaxWindowSide = 16384;
-// A day of game time is far beyond any test run; larger values are typing mistakes.
-constexpr double kMaxUntil = 86400.0;
+constexpr double kMaxUntil = kMaxGameSeconds;
 
-enum class Option { Assets, Window, Headless, Seed, Replay, Trace, Until, Shots, Settings, Level, Start, Help };
+enum class Option { Assets, Window, Headless, Seed, Replay, Trace, LogLevel, Until, Shots, Settings, Level, Start, Help };
 
 struct OptionSpec {
     Option option;
@@ -33,6 +33,8 @@ constexpr OptionSpec kOptions[] = {
     {Option::Seed, "--seed", "N", nullptr, "seed of the game's random source (default: from the clock, printed)"},
     {Option::Replay, "--replay", "FILE", &Options::replayFile, "input script, one timed command per line (see below)"},
     {Option::Trace, "--trace", "FILE", &Options::traceFile, "write the run's events as JSON Lines"},
+    {Option::LogLevel, "--log-level", "LEVEL", nullptr,
+     "log lines on stderr from LEVEL up: debug, info, warning (default) or error"},
     {Option::Until, "--until", "SECONDS", nullptr, "stop after this many game seconds"},
     {Option::Shots, "--shots", "DIR", &Options::shotsDir, "folder for the replay's screenshots (created when needed)"},
     {Option::Settings, "--settings", "FILE", &Options::settingsFile,
@@ -58,6 +60,9 @@ constexpr ReplayHelp kReplayCommands[] = {
     {"wait-scene CLASS", "wait (at most 60 game seconds) until the running scene's layer is a CLASS"},
     {"host NAME ARGS...", "call the game's native callback NAME from another thread"},
 };
+
+constexpr stage::LogLevel kLogLevels[] = {stage::LogLevel::Debug, stage::LogLevel::Info, stage::LogLevel::Warning,
+                                          stage::LogLevel::Error};
 
 bool parseDecimal(const std::string& text, uint64_t max, uint64_t& out) {
     if (text.empty() || text.size() > 20) return false;
@@ -127,6 +132,13 @@ std::string apply(const OptionSpec& spec, const std::string& value, Options& out
             out.until = seconds;
             return {};
         }
+        case Option::LogLevel:
+            for (stage::LogLevel level : kLogLevels)
+                if (value == stage::Log::levelName(level)) {
+                    out.logLevel = level;
+                    return {};
+                }
+            return "--log-level takes debug, info, warning or error, not \"" + value + "\"";
         case Option::Level: {
             uint64_t level = 0;
             if (!parseDecimal(value, 1000, level) || level < game::LevelRegistry::kFirstLevel ||
@@ -187,7 +199,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
 std::string usageText() {
     std::string text =
         "usage: lisa-john [--assets DIR] [--window WxH] [--headless] [--seed N] [--replay FILE] [--trace FILE]\n"
-        "                 [--until SECONDS] [--shots DIR] [--settings FILE] [--level N | --start CLASS] [--help]\n"
+        "                 [--log-level LEVEL] [--until SECONDS] [--shots DIR] [--settings FILE]\n"
+        "                 [--level N | --start CLASS] [--help]\n"
         "\noptions:\n";
     auto column = [](std::string left, size_t width) {
         left.resize(std::max(left.size() + 1, width), ' ');
@@ -201,13 +214,20 @@ std::string usageText() {
         "\nA headless run ends at --until, or one frame after the replay's last command, or else after 10 game "
         "seconds.\n"
         "\nreplay file: one command per line, \"TIME COMMAND ARGS\", # starts a comment, \"quotes\" hold spaces.\n"
-        "TIME is absolute game seconds, or +S after the previous line (after wait-scene: after the scene appeared).\n";
+        "TIME is absolute game seconds, or +S after the previous line (after wait-scene: after the scene appeared).\n"
+        "Times and drags last at most 86400 seconds; points lie within 1000000 of the origin.\n";
     for (const ReplayHelp& command : kReplayCommands) text += column("  " + std::string(command.usage), 34) + command.help + "\n";
     text += "\nhost callbacks (host NAME ARGS...):\n";
     for (const NativeCallback& callback : nativeCallbacks())
         text += column("  " + std::string(callback.name) + (*callback.arguments ? " " : "") + callback.arguments, 52) +
                 callback.help + "\n";
-    text += "\nexit status: 0 done, 2 bad options, replay or trace, 1 the program could not start.\n";
+    text +=
+        "\ntrace events (one JSON object a line, each with t in game seconds and ev): scene, add, sfx, sfx-stop,\n"
+        "music, music-stop, volume, host (the game calls its host), callback (a host line of the replay, at the\n"
+        "frame the game runs it), url, log (level, tag, text: every line, debug included), missing, touch.\n";
+    text +=
+        "\nexit status: 0 done, 2 bad options, replay or trace, 1 the program could not start or the trace\n"
+        "could not be written, 128 + N stopped by signal N (SIGINT, SIGTERM).\n";
     return text;
 }
 

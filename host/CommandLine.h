@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
+
 namespace host {
 
 struct Options {
@@ -17,6 +19,7 @@ struct Options {
     std::optional<uint64_t> seed;      // none: from the clock
     std::string replayFile;
     std::string traceFile;
+    stage::LogLevel logLevel = stage::LogLevel::Warning;  // the lowest that reaches stderr
     std::optional<double> until;       // game seconds
     std::string shotsDir;
     std::string settingsFile;          // empty: the user's data directory

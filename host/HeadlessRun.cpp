@@ -25,7 +25,7 @@ void runHeadless(RunContext& run) {
     }
     stage::Director* director = stage::Director::getInstance();
     bool replayDone = false;
-    while (!director->hasEnded() && !(limit && reached(run.driver.now(), *limit))) {
+    while (!director->hasEnded() && !(limit && reached(run.driver.now(), *limit)) && !runShouldStop(run)) {
         run.driver.frame(kHeadlessFrame);
         if (!run.player) continue;
         if (run.player->failed()) return;

@@ -1,6 +1,7 @@
 #include "host/Program.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "host/ReplayPlayer.h"
 #include "host/RunLoops.h"
 #include "host/Startup.h"
+#include "host/StopSignals.h"
 #include "host/TouchInput.h"
 #include "host/TraceHooks.h"
 #include "host/TraceWriter.h"
@@ -24,6 +26,7 @@ namespace host {
 namespace {
 
 constexpr int kExitCannotStart = 1;
+constexpr int kExitOnSignal = 128;  // plus the signal's number, as shells report a signalled program
 
 void say(const std::string& message) { std::fprintf(stderr, "lisa-john: %s\n", message.c_str()); }
 
@@ -55,6 +58,7 @@ public:
         hooks.reset();
         tearDown();
         window.reset();
+        stage::Log::setStderrLevel(stage::LogLevel::Info);
     }
 
     std::unique_ptr<stage::GlWindow> window;
@@ -93,6 +97,8 @@ int runProgram(const Options& options, const RunEnvironment& environment) {
     if (!options.traceFile.empty() && !trace.open(options.traceFile, error)) return complain(kExitUsage, error);
     TraceWriter* traceOrNull = trace.isOpen() ? &trace : nullptr;
 
+    StopSignals stopSignals;
+    stage::Log::setStderrLevel(options.logLevel);
     Session session;
     registerLevels();
     if (std::string problem = checkRequestedStart(options); !problem.empty()) return complain(kExitUsage, problem);
@@ -112,12 +118,15 @@ int runProgram(const Options& options, const RunEnvironment& environment) {
 
     TouchInput input(traceOrNull);
     std::optional<ReplayPlayer> player;
-    if (replay) player.emplace(std::move(replay->commands), options.replayFile, input, options.shotsDir);
+    if (replay) player.emplace(std::move(replay->commands), options.replayFile, input, options.shotsDir, traceOrNull);
     FrameDriver driver(session.window.get(), player ? &*player : nullptr, traceOrNull);
-    RunContext run{options, driver, input, player ? &*player : nullptr, session.window.get()};
+    RunContext run{options, driver, input, player ? &*player : nullptr, session.window.get(), traceOrNull};
     if (options.headless) runHeadless(run);
     else runWindow(run);
 
+    if (int signal = StopSignals::received())
+        return complain(kExitOnSignal + signal, std::string("stopped by SIG") + sigabbrev_np(signal));
+    if (trace.failed()) return complain(kExitCannotStart, trace.failure());
     if (player && player->failed()) return complain(kExitUsage, player->error());
     return 0;
 }

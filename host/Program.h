@@ -14,8 +14,9 @@ struct RunEnvironment {
     bool nullRenderer = false;
 };
 
-// Messages go to stderr. 0: done; 1: no window or OpenGL could start; 2: bad replay, trace, assets,
-// level or scene class, or a replay line that failed.
+// Messages go to stderr. 0: done; 1: no window or OpenGL could start, or the trace could not be
+// written; 2: bad replay, trace, assets, level or scene class, or a replay line that failed;
+// 128 + N: stopped by signal N (SIGINT, SIGTERM) at a frame's end.
 int runProgram(const Options& options, const RunEnvironment& environment = {});
 
 // Reads the command line (without the program name) and runs; --help prints to stdout.

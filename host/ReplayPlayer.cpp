@@ -9,12 +9,14 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Scheduler.h"
 #include "engine/runtime/TransitionScene.h"
 #include "host/ClassName.h"
 #include "host/NativeCallbackTable.h"
 #include "host/Screenshot.h"
 #include "host/TapTarget.h"
 #include "host/TouchInput.h"
+#include "host/TraceWriter.h"
 
 namespace host {
 
@@ -40,8 +42,12 @@ std::string runningLayerClass() {
 }  // namespace
 
 ReplayPlayer::ReplayPlayer(std::vector<ReplayCommand> commands, std::string fileName, TouchInput& input,
-                           std::string shotsDir)
-    : commands_(std::move(commands)), fileName_(std::move(fileName)), input_(input), shotsDir_(std::move(shotsDir)) {}
+                           std::string shotsDir, TraceWriter* trace)
+    : commands_(std::move(commands)),
+      fileName_(std::move(fileName)),
+      input_(input),
+      shotsDir_(std::move(shotsDir)),
+      trace_(trace) {}
 
 double ReplayPlayer::dueTime(const ReplayCommand& command) const {
     return command.relative ? base_ + command.time : command.time;
@@ -156,14 +162,23 @@ void ReplayPlayer::startTapOn(const ReplayCommand& command) {
 }
 
 // As the phone's host app does: from a thread of its own. The callback only posts to the frame
-// thread, so joining here keeps the order of the lines without blocking on the game.
+// thread, so joining here keeps the order of the lines without blocking on the game. The trace's
+// event is posted just before it, so it shows at the frame the game runs the callback, ahead of
+// what the callback does.
 void ReplayPlayer::callHost(const ReplayCommand& command) {
     const NativeCallback* callback = findNativeCallback(command.name);
     if (!callback) {
         fail(command, "unknown host callback \"" + command.name + "\"");
         return;
     }
-    std::thread caller([callback, &command] { callback->invoke(command.args); });
+    std::thread caller([this, callback, &command] {
+        if (trace_)
+            stage::Director::getInstance()->getScheduler()->runOnFrameThread(
+                [trace = trace_, name = command.name, args = command.args] {
+                    trace->event("callback", {{"name", name}, {"args", args}});
+                });
+        callback->invoke(command.args);
+    });
     caller.join();
 }
 

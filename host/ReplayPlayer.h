@@ -14,13 +14,16 @@
 namespace host {
 
 class TouchInput;
+class TraceWriter;
 
 class ReplayPlayer {
 public:
     static constexpr double kWaitSceneTimeout = 60.0;
 
-    // shotsDir empty: a shot line is an error when it comes.
-    ReplayPlayer(std::vector<ReplayCommand> commands, std::string fileName, TouchInput& input, std::string shotsDir);
+    // shotsDir empty: a shot line is an error when it comes. trace may be nullptr; it gets a `callback`
+    // event for each host line, at the frame the game runs the callback.
+    ReplayPlayer(std::vector<ReplayCommand> commands, std::string fileName, TouchInput& input, std::string shotsDir,
+                 TraceWriter* trace = nullptr);
 
     // Runs what is due at game time `now`; call before each frame.
     void beforeFrame(double now);
@@ -56,6 +59,7 @@ private:
     std::string fileName_;
     TouchInput& input_;
     std::string shotsDir_;
+    TraceWriter* trace_ = nullptr;
 
     std::size_t next_ = 0;
     double base_ = 0.0;     // what +S counts from

@@ -113,6 +113,8 @@ ReplayParseResult parseReplay(const std::string& text, const std::string& fileNa
         std::string timeWord = words[0];
         if (!timeWord.empty() && timeWord[0] == '+') { command.relative = true; timeWord.erase(0, 1); }
         if (!parseNumber(timeWord, command.time) || command.time < 0) return fail("bad time \"" + words[0] + "\"");
+        if (command.time > kMaxGameSeconds)
+            return fail("time \"" + words[0] + "\" is beyond a day (at most 86400 seconds)");
 
         const std::string& verb = words[1];
         const KindName* kind = findKind(verb);
@@ -126,12 +128,17 @@ ReplayParseResult parseReplay(const std::string& text, const std::string& fileNa
             for (const std::string& a : args) {
                 double v = 0;
                 if (!parseNumber(a, v)) return fail("bad number \"" + a + "\"");
+                bool isDuration = command.kind == ReplayCommand::Kind::Drag && command.numbers.size() == 4;
+                if (!isDuration && std::fabs(v) > kMaxCoordinate)
+                    return fail("bad number \"" + a + "\" (a point lies within 1000000 of the origin)");
+                if (isDuration && v < 0) return fail("drag takes a duration of 0 or more seconds");
+                if (isDuration && v > kMaxGameSeconds) return fail("drag lasts at most 86400 seconds");
                 command.numbers.push_back(static_cast<float>(v));
             }
-            if (command.kind == ReplayCommand::Kind::Drag && command.numbers[4] < 0)
-                return fail("drag takes a duration of 0 or more seconds");
         } else if (command.kind == ReplayCommand::Kind::TapOn) {
             if (args.empty() || args.size() > 2) return fail("tapon takes NAME [N]");
+            // An empty name would match every node drawn from no file at all.
+            if (args[0].empty()) return fail("tapon takes a file name, not \"\"");
             command.name = args[0];
             if (args.size() == 2 && !parseIndex(args[1], command.index))
                 return fail("bad node number \"" + args[1] + "\" (1 or more)");

@@ -7,6 +7,11 @@
 
 namespace host {
 
+// A day of game time is far beyond any test run: longer times, waits and drags are typing mistakes.
+inline constexpr double kMaxGameSeconds = 86400.0;
+// Touches may land off screen (the game parks buttons at 100000), but not beyond this.
+inline constexpr double kMaxCoordinate = 1.0e6;
+
 struct ReplayCommand {
     enum class Kind { Tap, Down, Move, Up, Drag, TapOn, Back, Background, Foreground, Shot, WaitScene, Host };
 

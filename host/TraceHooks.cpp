@@ -60,7 +60,7 @@ TraceHooks::TraceHooks(TraceWriter& trace) : trace_(trace) {
         [this](const stage::AudioCall& call) { trace_.event(stage::audioOpName(call.op), audioFields(call)); });
     stage::Application::setUrlObserver([this](const std::string& url) { trace_.event("url", {{"url", url}}); });
     logSink_ = stage::Log::addSink([this](stage::LogLevel level, const std::string& tag, const std::string& text) {
-        if (level != stage::LogLevel::Debug) trace_.event("log", {{"tag", tag}, {"text", text}});
+        trace_.event("log", {{"level", stage::Log::levelName(level)}, {"tag", tag}, {"text", text}});
     });
     missingSink_ = stage::Log::addMissingSink(
         [this](const std::string& kind, const std::string& file, const std::string& part) {

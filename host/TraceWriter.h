@@ -1,6 +1,8 @@
 // The program's trace: JSON Lines, one event per line, each with the game time `t` and its kind `ev`.
+// A write that fails (a full disk) closes it and is kept as the run's error.
 #pragma once
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -26,10 +28,19 @@ public:
     void event(const std::string& kind, const nlohmann::json& fields = nlohmann::json::object());
     void close();
 
+    // Whether a line could not be written; what went wrong, naming the file.
+    bool failed() const { return failed_; }
+    std::string failure() const;
+
 private:
+    void writeFailed(int code);
+
     std::FILE* file_ = nullptr;
+    std::string path_;
+    std::atomic<bool> failed_ = false;
+    std::string failure_;
     double time_ = 0.0;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
 };
 
 }  // namespace host

@@ -101,7 +101,7 @@ void runWindow(RunContext& run) {
     stage::Director* director = stage::Director::getInstance();
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
-    while (events.poll() && !director->hasEnded()) {
+    while (events.poll() && !director->hasEnded() && !runShouldStop(run)) {
         if (run.options.until && run.driver.now() >= *run.options.until) break;
         if (run.player && run.player->failed()) break;
         Uint64 now = SDL_GetPerformanceCounter();

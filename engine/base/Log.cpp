@@ -20,21 +20,12 @@ struct LogState {
     std::set<std::tuple<std::string, std::string, std::string>> reportedMissing;
     int nextId = 1;
     bool echo = true;
+    LogLevel stderrLevel = LogLevel::Info;
 };
 
 LogState& state() {
     static LogState s;
     return s;
-}
-
-const char* levelName(LogLevel level) {
-    switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-    }
-    return "?";
 }
 
 std::string vformat(const char* format, va_list args) {
@@ -50,6 +41,16 @@ std::string vformat(const char* format, va_list args) {
 
 }  // namespace
 
+const char* Log::levelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
 std::string formatString(const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -61,7 +62,7 @@ std::string formatString(const char* format, ...) {
 void Log::write(LogLevel level, const std::string& tag, const std::string& text) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.echo && level != LogLevel::Debug)
+    if (s.echo && level >= s.stderrLevel)
         std::fprintf(stderr, "[%s] %s: %s\n", tag.c_str(), levelName(level), text.c_str());
     for (auto& [id, sink] : s.sinks) sink(level, tag, text);
 }
@@ -137,6 +138,12 @@ void Log::setEchoToStderr(bool echo) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     s.echo = echo;
+}
+
+void Log::setStderrLevel(LogLevel level) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.stderrLevel = level;
 }
 
 }  // namespace stage

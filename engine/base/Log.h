@@ -1,4 +1,5 @@
-// Tagged diagnostic lines to stderr, with sinks (the program's trace, tests) that see every line.
+// Tagged diagnostic lines to stderr from a chosen level up, with sinks (the program's trace, tests)
+// that see every line, debug included.
 #pragma once
 
 #include <cstdarg>
@@ -38,6 +39,9 @@ public:
     static void removeSink(int id);
     // Silences stderr (tests that provoke errors on purpose); sinks still run.
     static void setEchoToStderr(bool echo);
+    // The lowest level that reaches stderr (default: info); sinks see every level.
+    static void setStderrLevel(LogLevel level);
+    static const char* levelName(LogLevel level);
 
 private:
     static void vwrite(LogLevel level, const char* tag, const char* format, va_list args);

@@ -1,6 +1,7 @@
 #include "engine/platform/SettingsStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,6 +22,11 @@ namespace {
 
 using json = nlohmann::json;
 namespace fs = std::filesystem;
+
+// Far deeper than any settings file; the limit keeps writing a kept entry back from recursing without end.
+constexpr int kMaxDepth = 256;
+// As the system's own limit on a chain of links.
+constexpr int kMaxLinkHops = 40;
 
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -65,6 +71,20 @@ double floatAsWritten(float value) {
     return out;
 }
 
+// The file a path ends at through any chain of symbolic links; the path itself when it is no link or
+// the chain loops.
+std::string linkTarget(const std::string& path) {
+    fs::path current = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(current, error)) return current.string();
+        fs::path next = fs::read_symlink(current, error);
+        if (error) break;
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return path;
+}
+
 std::unique_ptr<SettingsStore>& currentStore() {
     static std::unique_ptr<SettingsStore> store = std::make_unique<SettingsStore>();
     return store;
@@ -81,24 +101,44 @@ void SettingsStore::setInstance(std::unique_ptr<SettingsStore> store) {
 }
 
 void SettingsStore::load() {
+    const std::string file = linkTarget(path_);
     std::error_code error;
-    if (!fs::exists(fs::path(path_), error)) return;
-    auto bytes = Files::readFile(path_);
-    if (!bytes) {
-        Log::warning("settings", "cannot read \"%s\"; starting empty", path_.c_str());
+    if (!fs::exists(fs::path(file), error)) return;
+    auto bytes = Files::readFile(file);
+    if (bytes && readText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))) return;
+    const char* why = bytes ? "is not a settings file" : "cannot be read";
+    // Only a plain file is moved aside: whatever else stands there makes the saves fail instead.
+    if (!fs::is_regular_file(fs::path(file), error)) {
+        Log::warning("settings", "\"%s\" %s; starting empty", path_.c_str(), why);
         return;
     }
-    json document = json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        Log::warning("settings", "\"%s\" is not a settings file; starting empty", path_.c_str());
-        return;
-    }
+    badCopy_ = file + ".bad";
+    Log::warning("settings", "\"%s\" %s; starting empty, and the next save keeps it as \"%s\"", path_.c_str(), why,
+                 badCopy_.c_str());
+}
+
+bool SettingsStore::readText(std::string_view text) {
+    std::lock_guard lock(mutex_);
+    values_.clear();
+    kept_.clear();
+    // JSON text holds no raw NUL, and the parser would take one for the end and ignore what follows.
+    if (text.find('\0') != std::string_view::npos) return false;
+    bool tooDeep = false;
+    json::parser_callback_t limitDepth = [&tooDeep](int depth, json::parse_event_t, json&) {
+        if (depth <= kMaxDepth) return true;
+        tooDeep = true;
+        return false;
+    };
+    json document = json::parse(text.begin(), text.end(), limitDepth, false);
+    if (tooDeep || document.is_discarded() || !document.is_object()) return false;
     for (const auto& [key, item] : document.items()) {
         if (item.is_boolean()) values_[key] = item.get<bool>();
         else if (item.is_number_integer()) values_[key] = clampToInt(item.get<double>());
         else if (item.is_number_float()) values_[key] = static_cast<float>(item.get<double>());
         else if (item.is_string()) values_[key] = item.get<std::string>();
+        else kept_[key] = item.dump();
     }
+    return true;
 }
 
 const SettingsStore::Value* SettingsStore::find(const std::string& key) const {
@@ -158,6 +198,7 @@ std::string SettingsStore::getString(const std::string& key, const std::string& 
 void SettingsStore::set(const std::string& key, Value value) {
     std::lock_guard lock(mutex_);
     values_[key] = std::move(value);
+    kept_.erase(key);
     dirty_ = true;
 }
 
@@ -173,29 +214,41 @@ bool SettingsStore::has(const std::string& key) const {
 
 void SettingsStore::remove(const std::string& key) {
     std::lock_guard lock(mutex_);
-    if (values_.erase(key) > 0) dirty_ = true;
+    if (values_.erase(key) + kept_.erase(key) > 0) dirty_ = true;
 }
 
-bool SettingsStore::flush() {
+std::string SettingsStore::text() const {
     std::lock_guard lock(mutex_);
-    if (path_.empty() || !dirty_) return true;
+    return textLocked();
+}
+
+std::string SettingsStore::textLocked() const {
     json document = json::object();
+    for (const auto& entry : kept_) document[entry.first] = json::parse(entry.second);
     for (const auto& entry : values_) {
         json& slot = document[entry.first];
         std::visit(Overloaded{[&](float v) { slot = floatAsWritten(v); }, [&](const auto& v) { slot = v; }},
                    entry.second);
     }
     // Keys that are not UTF-8 get replacement characters rather than failing the whole write.
-    if (!writeFile(document.dump(2, ' ', false, json::error_handler_t::replace) + "\n")) return false;
+    return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+bool SettingsStore::flush() {
+    std::lock_guard lock(mutex_);
+    if (path_.empty() || !dirty_) return true;
+    if (!writeFile(textLocked())) return false;
     dirty_ = false;
     failureLogged_ = false;
     return true;
 }
 
 bool SettingsStore::writeFile(const std::string& text) {
-    // A crash before the rename leaves the old file whole; the stale temporary is never read.
-    const std::string temporary = path_ + ".tmp";
-    const fs::path parent = fs::path(path_).parent_path();
+    // A link stays a link: its target is replaced, by a temporary beside it. A crash before the rename
+    // leaves the old file whole; the stale temporary is never read, and the next write replaces it.
+    const std::string target = linkTarget(path_);
+    const std::string temporary = target + ".tmp";
+    const fs::path parent = fs::path(target).parent_path();
     std::error_code ignored;
     if (!parent.empty()) fs::create_directories(parent, ignored);
 
@@ -210,8 +263,21 @@ bool SettingsStore::writeFile(const std::string& text) {
         return false;
     };
 
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    struct stat existing = {};
+    const bool replacing = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+    if (!badCopy_.empty() && replacing) {
+        if (::rename(target.c_str(), badCopy_.c_str()) != 0) return fail("keep the unreadable file");
+    }
+    badCopy_.clear();
+
+    // Never through whatever a stale name may point at: a fresh file, then the old file's permissions.
+    ::unlink(temporary.c_str());
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return fail("open");
+    if (replacing && ::fchmod(fd, existing.st_mode & 0777) != 0) {
+        ::close(fd);
+        return fail("chmod");
+    }
     const char* data = text.data();
     size_t left = text.size();
     while (left > 0) {
@@ -229,7 +295,7 @@ bool SettingsStore::writeFile(const std::string& text) {
         return fail("fsync");
     }
     if (::close(fd) != 0) return fail("close");
-    if (::rename(temporary.c_str(), path_.c_str()) != 0) return fail("rename");
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return fail("rename");
     // The rename itself reaches the disk with the folder.
     int dirFd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {

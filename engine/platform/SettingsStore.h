@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace stage {
@@ -14,8 +15,9 @@ class SettingsStore {
 public:
     // In memory only: flush() writes nothing.
     SettingsStore() = default;
-    // Loads `path` when it exists. A file that cannot be read or parsed is logged and taken as empty;
-    // it is left as it is until the next flush.
+    // Loads `path` when it exists; a symbolic link is followed, and writes go to its target. A file
+    // that cannot be read or parsed is logged and taken as empty; it is left as it is until the next
+    // flush, which first renames it to "<file>.bad" (replacing an older copy).
     explicit SettingsStore(std::string path);
 
     // The store the game uses; an in-memory one until the program or the test harness sets another.
@@ -35,14 +37,23 @@ public:
     void setFloat(const std::string& key, float value);
     void setString(const std::string& key, const std::string& value);
 
+    // Whether the key holds a value the getters read. Entries of other types (arrays, objects, null)
+    // are kept as read and written back; setting or removing the key replaces them.
     bool has(const std::string& key) const;
     void remove(const std::string& key);
 
-    // Writes the file atomically (temporary file beside it, fsync, rename) when anything changed since
-    // the last good write. On failure the values stay in memory, one line is logged per run of failures,
-    // and false is returned. An in-memory store always answers true.
+    // Writes the file atomically (fixed temporary name beside the target, fsync, rename) when anything
+    // changed since the last good write, keeping the file's permission bits. On failure the values stay
+    // in memory, one line is logged per run of failures, and false is returned. An in-memory store
+    // always answers true.
     bool flush();
     const std::string& path() const { return path_; }
+
+    // What a flush writes.
+    std::string text() const;
+    // Replaces what the store holds with the entries of a settings file's text; false, leaving it
+    // empty, when the text is not one (not a JSON object, stray bytes after it, nested too deeply).
+    bool readText(std::string_view text);
 
 private:
     using Value = std::variant<bool, int, float, std::string>;
@@ -50,11 +61,14 @@ private:
     void load();
     void set(const std::string& key, Value value);
     const Value* find(const std::string& key) const;
+    std::string textLocked() const;
     bool writeFile(const std::string& text);
 
     mutable std::mutex mutex_;
     std::string path_;
     std::map<std::string, Value> values_;
+    std::map<std::string, std::string> kept_;  // entries of other types, as JSON text
+    std::string badCopy_;                      // where the unreadable file goes at the next flush
     bool dirty_ = false;
     bool failureLogged_ = false;
 };

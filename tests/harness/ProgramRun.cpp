@@ -85,9 +85,13 @@ fs::path ProgramRun::replay(const std::string& fileName) {
     return fs::path(STAGE_FIXTURES_DIR).parent_path() / "host" / "replays" / fileName;
 }
 
-int ProgramRun::run(const std::vector<std::string>& arguments) {
-    std::vector<std::string> command = {program(), "--headless", "--trace", (folder_ / "trace.jsonl").string(),
-                                        "--settings", (folder_ / "settings.json").string()};
+int ProgramRun::run(const std::vector<std::string>& arguments) { return run(arguments, false, {}); }
+
+int ProgramRun::run(const std::vector<std::string>& arguments, bool windowed,
+                    const std::function<void(pid_t)>& whileRunning) {
+    std::vector<std::string> command = {program(), "--trace", (folder_ / "trace.jsonl").string(), "--settings",
+                                        (folder_ / "settings.json").string()};
+    if (!windowed) command.insert(command.begin() + 1, "--headless");
     command.insert(command.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment = childEnvironment(folder_);
     std::vector<char*> argv = pointers(command);
@@ -101,7 +105,9 @@ int ProgramRun::run(const std::vector<std::string>& arguments) {
     pid_t pid = 0;
     int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? waitFor(pid) : -1;
+    if (spawned != 0) return -1;
+    if (whileRunning) whileRunning(pid);
+    return waitFor(pid);
 }
 
 TraceEvents ProgramRun::trace() const { return readTrace(folder_ / "trace.jsonl"); }

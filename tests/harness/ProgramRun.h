@@ -2,7 +2,10 @@
 // settings file of its own in a temporary folder that goes when the run does.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +35,9 @@ public:
     // lisa-john --headless --trace … --settings … ARGUMENTS; its exit status, or -1 when it could not
     // start, died of a signal or hung (killed after a few minutes).
     int run(const std::vector<std::string>& arguments);
+    // As run(), windowed (SDL's offscreen driver stands in for the screen) or headless, calling
+    // `whileRunning` with the program's process id as soon as it started (to signal it, say).
+    int run(const std::vector<std::string>& arguments, bool windowed, const std::function<void(pid_t)>& whileRunning);
 
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path shotsFolder() const { return folder_ / "shots"; }

@@ -21,7 +21,7 @@ std::vector<std::string> words(const std::string& line) {
 TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     auto result = parseCommandLine(words(
         "--assets /a --window=600x800 --headless --seed 18446744073709551615 --replay r.txt --trace=t.jsonl "
-        "--until 2.5 --shots out --settings s.json --level 13"));
+        "--until 2.5 --shots out --settings s.json --level 13 --log-level debug"));
     ASSERT_TRUE(result.ok()) << result.error;
     const host::Options& o = result.options;
     EXPECT_EQ(o.assetsDir, "/a");
@@ -35,6 +35,7 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.shotsDir, "out");
     EXPECT_EQ(o.settingsFile, "s.json");
     EXPECT_EQ(o.level, 13);
+    EXPECT_EQ(o.logLevel, stage::LogLevel::Debug);
 
     auto defaults = parseCommandLine({});
     ASSERT_TRUE(defaults.ok());
@@ -43,6 +44,10 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_FALSE(defaults.options.headless);
     EXPECT_FALSE(defaults.options.seed);
     EXPECT_FALSE(defaults.options.until);
+    EXPECT_EQ(defaults.options.logLevel, stage::LogLevel::Warning);
+    for (auto [word, level] : {std::pair{"info", stage::LogLevel::Info}, std::pair{"error", stage::LogLevel::Error},
+                               std::pair{"warning", stage::LogLevel::Warning}})
+        EXPECT_EQ(parseCommandLine({"--log-level", word}).options.logLevel, level) << word;
 
     auto start = parseCommandLine(words("--start Fight_View --level=1 --help"));
     EXPECT_EQ(start.error, "--level and --start exclude each other");
@@ -75,14 +80,17 @@ TEST(CommandLine, RefusesBadInputWithAClearMessage) {
         {"--headless --headless", "--headless is given twice"},
         {"--level 2 --start Kiss_View", "--level and --start exclude each other"},
         {"--trace=", "--trace needs FILE"},
+        {"--log-level verbose", "--log-level takes debug, info, warning or error, not \"verbose\""},
+        {"--log-level WARNING", "--log-level takes debug, info, warning or error, not \"WARNING\""},
+        {"--log-level", "--log-level needs LEVEL"},
     };
     for (const Case& c : cases) EXPECT_EQ(parseCommandLine(words(c.line)).error, c.error) << c.line;
 }
 
 TEST(CommandLine, HelpListsEveryOptionCommandAndHostCallback) {
     std::string help = host::usageText();
-    for (const char* option : {"--assets", "--window", "--headless", "--seed", "--replay", "--trace", "--until",
-                               "--shots", "--settings", "--level", "--start", "--help"})
+    for (const char* option : {"--assets", "--window", "--headless", "--seed", "--replay", "--trace", "--log-level",
+                               "--until", "--shots", "--settings", "--level", "--start", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const char* command : {"tap X Y", "down X Y", "move X Y", "up X Y", "drag X1 Y1 X2 Y2 SECONDS",
                                 "tapon NAME [N]", "back", "background", "foreground", "shot NAME",
@@ -90,4 +98,5 @@ TEST(CommandLine, HelpListsEveryOptionCommandAndHostCallback) {
         EXPECT_NE(help.find(command), std::string::npos) << command;
     for (const host::NativeCallback& callback : host::nativeCallbacks())
         EXPECT_NE(help.find(std::string("  ") + callback.name + " "), std::string::npos) << callback.name;
+    for (const char* event : {"log (level", "callback", "128 + N"}) EXPECT_NE(help.find(event), std::string::npos) << event;
 }

@@ -2,6 +2,8 @@
 // the trace it writes.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Factory.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using host::test::eventsOf;
+using host::test::listed;
 using host::test::readTrace;
 
 constexpr const char* kVoice = "Let's go, it's Lisa's day.mp3";
@@ -57,6 +62,26 @@ public:
     }
 };
 
+// Writes one line of each level as it enters, raises a signal half a second in when asked to, and
+// notes the game time of every frame it sees.
+class ChattyLayer : public stage::Layer {
+public:
+    static inline int signalToRaise = 0;
+    static inline double lastFrameSeen = 0.0;
+
+    static ChattyLayer* create() { return stage::createInitialised<ChattyLayer>([](ChattyLayer& l) { return l.init(); }); }
+
+    void onEnter() override {
+        Layer::onEnter();
+        stage::Log::debug("probe", "a debug line");
+        stage::Log::info("probe", "an info line");
+        stage::Log::warning("probe", "a warning line");
+        stage::Log::error("probe", "an error line");
+        schedule([](float) { lastFrameSeen = stage::Director::getInstance()->getElapsedTime(); }, "frames");
+        if (signalToRaise) scheduleOnce([](float) { ::raise(signalToRaise); }, 0.5f, "signal");
+    }
+};
+
 class ProgramTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -68,6 +93,13 @@ protected:
             scene->addChild(ProbeLayer::create());
             return scene;
         });
+        game::LevelRegistry::instance().addScene("ChattyScene", [] {
+            stage::Scene* scene = stage::Scene::create();
+            scene->addChild(ChattyLayer::create());
+            return scene;
+        });
+        ChattyLayer::signalToRaise = 0;
+        ChattyLayer::lastFrameSeen = 0.0;
         options.headless = true;
         options.seed = 7;
         options.settingsFile = (folder / "settings.json").string();
@@ -87,6 +119,14 @@ protected:
     // The exit status, with what the program said on stderr.
     int run(std::string& said) {
         stage::test::LogCapture quiet;
+        testing::internal::CaptureStderr();
+        int status = host::runProgram(options, {.nullRenderer = true});
+        said = testing::internal::GetCapturedStderr();
+        return status;
+    }
+
+    // As run(), with the log's own lines on stderr as a tester sees them.
+    int runShowingLog(std::string& said) {
         testing::internal::CaptureStderr();
         int status = host::runProgram(options, {.nullRenderer = true});
         said = testing::internal::GetCapturedStderr();
@@ -187,6 +227,130 @@ TEST_F(ProgramTest, BadReplaysTracesAndStartsEndWithStatusTwoAndSayWhy) {
     std::string said;
     EXPECT_EQ(run(said), host::kExitUsage);
     EXPECT_NE(said.find("level 9 is not in this build"), std::string::npos) << said;
+}
+
+TEST_F(ProgramTest, TraceHasEveryLogLineWithItsLevelAndStderrThoseFromTheChosenLevel) {
+    struct Case {
+        stage::LogLevel level;
+        std::vector<const char*> shown;
+    };
+    const Case cases[] = {
+        {stage::LogLevel::Debug, {"debug", "info", "warning", "error"}},
+        {stage::LogLevel::Info, {"info", "warning", "error"}},
+        {stage::LogLevel::Warning, {"warning", "error"}},
+        {stage::LogLevel::Error, {"error"}},
+    };
+    const std::pair<const char*, const char*> lines[] = {
+        {"debug", "a debug line"}, {"info", "an info line"}, {"warning", "a warning line"}, {"error", "an error line"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(stage::Log::levelName(c.level));
+        options.startClass = "ChattyScene";
+        options.traceFile = (folder / "trace.jsonl").string();
+        options.until = 0.2;
+        options.logLevel = c.level;
+        std::string said;
+        ASSERT_EQ(runShowingLog(said), 0) << said;
+
+        auto logged = eventsOf(traceEvents(), "log");
+        for (const auto& [level, text] : lines) {
+            bool traced = false;
+            for (const auto& e : logged)
+                traced = traced || (e["level"] == level && e["tag"] == "probe" && e["text"] == text);
+            EXPECT_TRUE(traced) << level << "\n" << listed(logged);
+            bool wanted = std::find_if(c.shown.begin(), c.shown.end(),
+                                       [&](const char* shown) { return std::string(shown) == level; }) != c.shown.end();
+            EXPECT_EQ(said.find(std::string("[probe] ") + level + ": " + text) != std::string::npos, wanted)
+                << level << "\n" << said;
+        }
+    }
+}
+
+// The shell's own debug line for a level tap, and the host's calls inward beside the game's outward
+// ones: each at the frame the game runs it, ahead of what it does.
+TEST_F(ProgramTest, TraceShowsHostCallbacksAndTheShellsDebugLines) {
+    options.startClass = "LevelScreen";
+    options.replayFile = write("play.txt",
+                               "0 wait-scene LevelScreen\n"
+                               "+0.5 host getMorePath \"more pic.png\"\n"
+                               "+0.5 host getMoreAppExtras 3 -1 7\n"
+                               "+2.5 tapon \"Level_2.png\"\n"
+                               "+1 host InternetTrueCallback\n");
+    options.traceFile = (folder / "trace.jsonl").string();
+    std::string said;
+    ASSERT_EQ(run(said), 0) << said;
+    auto events = traceEvents();
+
+    auto callbacks = eventsOf(events, "callback");
+    ASSERT_EQ(callbacks.size(), 3u) << listed(callbacks);
+    EXPECT_EQ(callbacks[0]["name"], "getMorePath");
+    EXPECT_EQ(callbacks[0]["args"], nlohmann::json::array({"more pic.png"}));
+    EXPECT_EQ(callbacks[1]["name"], "getMoreAppExtras");
+    EXPECT_EQ(callbacks[1]["args"], nlohmann::json::array({"3", "-1", "7"}));
+    EXPECT_EQ(callbacks[2]["name"], "InternetTrueCallback");
+    EXPECT_EQ(callbacks[2]["args"], nlohmann::json::array());
+    EXPECT_NEAR(callbacks[1]["t"].get<double>() - callbacks[0]["t"].get<double>(), 0.5, 1e-3);
+
+    auto indexOf = [&](const nlohmann::json& wanted) {
+        return std::find(events.begin(), events.end(), wanted) - events.begin();
+    };
+    auto logLine = [&](const char* text) -> const nlohmann::json* {
+        for (const auto& e : events)
+            if (e.value("ev", "") == "log" && e.value("text", "") == text) return &e;
+        return nullptr;
+    };
+    const nlohmann::json* picture = logLine("MoreAppBTNImgPath : more pic.png");
+    ASSERT_NE(picture, nullptr) << listed(eventsOf(events, "log"));
+    EXPECT_EQ((*picture)["level"], "debug");
+    EXPECT_EQ((*picture)["t"], callbacks[0]["t"]) << "the callback shows at the frame it runs";
+    EXPECT_LT(indexOf(callbacks[0]), indexOf(*picture));
+    const nlohmann::json* network = logLine("InternetTrueCallback");
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ((*network)["t"], callbacks[2]["t"]);
+
+    // The replay's line runs before the frame; the game sees the callback in that frame's tick.
+    auto touches = eventsOf(events, "touch");
+    ASSERT_EQ(touches.size(), 2u) << listed(touches);
+    EXPECT_NEAR(callbacks[2]["t"].get<double>() - touches[0]["t"].get<double>(), 1.0 + 1.0 / 60.0, 1e-3);
+
+    const nlohmann::json* level = logLine("Level : 2");
+    ASSERT_NE(level, nullptr) << "the level select's tap on a level shows in the trace\n" << listed(eventsOf(events, "log"));
+    EXPECT_EQ((*level)["level"], "debug");
+    EXPECT_GT((*level)["t"].get<double>(), touches[0]["t"].get<double>());
+}
+
+TEST_F(ProgramTest, StopSignalEndsTheRunAtTheNextFrameWithItsExitStatus) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sigabbrev_np(signal));
+        options.startClass = "ChattyScene";
+        options.traceFile = (folder / "trace.jsonl").string();
+        options.until = 30;
+        ChattyLayer::signalToRaise = signal;
+        std::string said;
+        EXPECT_EQ(run(said), 128 + signal) << said;
+        EXPECT_NE(said.find(std::string("stopped by SIG") + sigabbrev_np(signal)), std::string::npos) << said;
+        // Raised in the frame that reaches 0.5 s: that frame ends, no other starts.
+        EXPECT_NEAR(ChattyLayer::lastFrameSeen, 0.5, 2.0 / 60.0);
+        auto events = traceEvents();
+        ASSERT_FALSE(events.empty());
+        EXPECT_LE(events.back()["t"].get<double>(), 0.5 + 2.0 / 60.0) << listed(events);
+
+        // The handler lasts for the run only.
+        struct sigaction now = {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
+}
+
+TEST_F(ProgramTest, TraceThatCannotBeWrittenStopsTheRunWithOneMessage) {
+    options.startClass = "ChattyScene";
+    options.traceFile = "/dev/full";
+    options.until = 30;
+    std::string said;
+    EXPECT_EQ(run(said), 1);
+    const std::string message = "cannot write trace \"/dev/full\": No space left on device";
+    ASSERT_NE(said.find(message), std::string::npos) << said;
+    EXPECT_EQ(said.find(message), said.rfind(message)) << said;
+    EXPECT_LT(ChattyLayer::lastFrameSeen, 1.0) << "the run went on without its trace";
 }
 
 }  // namespace

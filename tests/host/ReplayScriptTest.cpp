@@ -65,10 +65,27 @@ TEST(ReplayScript, BadLinesNameTheFileAndLine) {
         {"1 host FullAdClosedCallback maybe\n", "f.txt:1: FullAdClosedCallback takes true or false"},
         {"1 host getMoreAppExtras 5 x\n", "f.txt:1: getMoreAppExtras takes whole numbers, not \"x\""},
         {"1 host getMoreAppImgPath a.png\n", "f.txt:1: getMoreAppImgPath takes pairs of PATH URL"},
+        // Times and lengths beyond a day would run a headless replay for ever, or wrap.
+        {"1 back\n+1e300 back\n", "f.txt:2: time \"+1e300\" is beyond a day (at most 86400 seconds)"},
+        {"86400.5 back\n", "f.txt:1: time \"86400.5\" is beyond a day (at most 86400 seconds)"},
+        {"1 drag 1 2 3 4 1e30\n", "f.txt:1: drag lasts at most 86400 seconds"},
+        {"1 tap 1e39 2\n", "f.txt:1: bad number \"1e39\" (a point lies within 1000000 of the origin)"},
+        {"1 drag 1 2 -2e6 4 1\n", "f.txt:1: bad number \"-2e6\" (a point lies within 1000000 of the origin)"},
+        // An empty name would match every node drawn from no file.
+        {"1 tapon \"\"\n", "f.txt:1: tapon takes a file name, not \"\""},
+        {"1 tapon \"\" 2\n", "f.txt:1: tapon takes a file name, not \"\""},
     };
     for (const Case& c : cases) {
         auto result = parseReplay(c.text, "f.txt");
         EXPECT_EQ(result.error, c.error) << c.text;
         EXPECT_TRUE(result.commands.empty());
     }
+}
+
+TEST(ReplayScript, TimesLengthsAndPointsUpToTheirBoundsAreAccepted) {
+    auto result = parseReplay("86400 back\n+86400 drag -1000000 0 1000000 100000 86400\n1 tap 100000 100000\n", "f.txt");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.commands.size(), 3u);
+    EXPECT_DOUBLE_EQ(result.commands[1].time, 86400.0);
+    EXPECT_EQ(result.commands[1].numbers, (std::vector<float>{-1e6f, 0.0f, 1e6f, 1e5f, 86400.0f}));
 }

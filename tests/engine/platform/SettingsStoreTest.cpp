@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <nlohmann/json.hpp>
 
 #include "harness/LogCapture.h"
 #include "harness/TempFolder.h"
@@ -114,21 +119,27 @@ TEST(SettingsStore, AbsentKeysReadAsFallbacksAndRemoveForgets) {
 TEST(SettingsStore, BadFileIsLoggedOnceTakenAsEmptyAndLeftUntilFlush) {
     struct Case {
         const char* name;
-        const char* content;
+        std::string content;
     };
-    constexpr Case kCases[] = {
+    const Case kCases[] = {
         {"truncated", "{\"Scale_Ratio\": 0.9"},
         {"not an object", "[1, 2, 3]"},
         {"empty", ""},
         {"binary", "\x89PNG\r\n\x1a\n"},
+        {"stray bytes after the object", "{\"Scale_Ratio\": 0.9}\n{\"Scale_Ratio\": 1"},
+        {"stray bytes after a NUL", std::string("{\"Scale_Ratio\": 0.9}\0garbage", 29)},
+        {"nested beyond reason", "{\"Scale_Ratio\": 0.9, \"x\": " + std::string(300, '[') + std::string(300, ']') + "}"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         test::TempFolder folder;
         const std::string path = folder.write("settings.json", c.content);
+        // What an earlier bad file left: the newer one replaces it.
+        folder.write("settings.json.bad", "older copy");
         test::LogCapture log("settings");
         SettingsStore settings(path);
         EXPECT_EQ(log.count(), 1u);
+        EXPECT_TRUE(log.has("\"" + path + ".bad\"")) << log.joined();
         EXPECT_FALSE(settings.has("Scale_Ratio"));
         EXPECT_EQ(contents(path), c.content);
 
@@ -136,7 +147,160 @@ TEST(SettingsStore, BadFileIsLoggedOnceTakenAsEmptyAndLeftUntilFlush) {
         ASSERT_TRUE(settings.flush());
         EXPECT_TRUE(SettingsStore(path).getBool("UserRatingDone"));
         EXPECT_EQ(log.count(), 1u);
+        EXPECT_EQ(contents(path + ".bad"), c.content);
+
+        // Kept once: later saves leave the copy alone.
+        settings.setBool("UserRatingDone", false);
+        ASSERT_TRUE(settings.flush());
+        EXPECT_EQ(contents(path + ".bad"), c.content);
     }
+}
+
+TEST(SettingsStore, EntriesOfTypesTheGameDoesNotReadAreWrittenBack) {
+    test::TempFolder folder;
+    const std::string path = folder.write(
+        "settings.json", R"({"host": {"banner": [320, 50], "ids": [1, 2.5, "x", null, true]}, "nothing": null,
+                            "list": [], "SpineIndex": 3, "1000": "Girl.atlas"})");
+    const auto kept = nlohmann::json::parse(R"({"host": {"banner": [320, 50], "ids": [1, 2.5, "x", null, true]},
+                                               "nothing": null, "list": []})");
+    {
+        SettingsStore settings(path);
+        // The game reads them as absent.
+        EXPECT_FALSE(settings.has("host"));
+        EXPECT_EQ(settings.getInt("list", 5), 5);
+        EXPECT_EQ(settings.getString("nothing", "x"), "x");
+        settings.setInt("SpineIndex", 4);
+        ASSERT_TRUE(settings.flush());
+    }
+    auto written = nlohmann::json::parse(contents(path));
+    for (const auto& entry : kept.items()) EXPECT_EQ(written[entry.key()], entry.value()) << entry.key();
+    EXPECT_EQ(written["SpineIndex"], 4);
+    EXPECT_EQ(written["1000"], "Girl.atlas");
+
+    // The game's own writes still win.
+    SettingsStore settings(path);
+    settings.setBool("host", true);
+    settings.remove("list");
+    ASSERT_TRUE(settings.flush());
+    written = nlohmann::json::parse(contents(path));
+    EXPECT_EQ(written["host"], true);
+    EXPECT_FALSE(written.contains("list"));
+    EXPECT_TRUE(written["nothing"].is_null());
+}
+
+TEST(SettingsStore, SaveKeepsALinkAndThePermissionBits) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        const char* link;    // the link's own text, or nullptr for a plain file
+        fs::perms mode;
+    };
+    constexpr Case kCases[] = {
+        {"plain file, owner only", nullptr, fs::perms::owner_read | fs::perms::owner_write},
+        {"plain file, all may write", nullptr, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                   fs::perms::group_write | fs::perms::others_read | fs::perms::others_write},
+        {"relative link", "real/settings.json", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
+        {"link to a link", "second-link.json", fs::perms::owner_read | fs::perms::owner_write},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        const std::string path = folder / "settings.json";
+        const std::string target = folder.write("real/settings.json", R"({"SpineIndex": 1})");
+        if (c.link) {
+            fs::create_symlink("real/settings.json", folder / "second-link.json");
+            fs::create_symlink(c.link, path);
+        } else {
+            fs::rename(target, path);
+        }
+        const std::string file = c.link ? target : path;
+        fs::permissions(file, c.mode);
+
+        SettingsStore settings(path);
+        EXPECT_EQ(settings.getInt("SpineIndex"), 1);
+        settings.setInt("SpineIndex", 2);
+        ASSERT_TRUE(settings.flush());
+        settings.setInt("SpineIndex", 3);
+        ASSERT_TRUE(settings.flush());
+
+        EXPECT_EQ(fs::is_symlink(path), c.link != nullptr);
+        if (c.link) {
+            EXPECT_EQ(fs::read_symlink(path), c.link);
+        }
+        EXPECT_EQ(fs::status(file).permissions(), c.mode);
+        EXPECT_EQ(SettingsStore(path).getInt("SpineIndex"), 3);
+        EXPECT_FALSE(fs::exists(path + ".tmp"));
+        EXPECT_FALSE(fs::exists(file + ".tmp"));
+    }
+}
+
+TEST(SettingsStore, LinkToNoFileYetCreatesItsTarget) {
+    namespace fs = std::filesystem;
+    test::TempFolder folder;
+    const std::string path = folder / "settings.json";
+    fs::create_symlink(folder / "elsewhere/kept.json", path);
+    SettingsStore settings(path);
+    settings.setFloat("Scale_Ratio", 0.91f);
+    ASSERT_TRUE(settings.flush());
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(SettingsStore(folder / "elsewhere/kept.json").getFloat("Scale_Ratio"), 0.91f);
+}
+
+TEST(SettingsStore, StaleTemporaryIsReplacedNeverFollowed) {
+    namespace fs = std::filesystem;
+    test::TempFolder folder;
+    const std::string path = folder / "settings.json";
+    const std::string victim = folder.write("victim.txt", "untouched");
+    fs::create_symlink(victim, path + ".tmp");
+    SettingsStore settings(path);
+    settings.setInt("SpineIndex", 2);
+    ASSERT_TRUE(settings.flush());
+    EXPECT_EQ(contents(victim), "untouched");
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_FALSE(fs::is_symlink(path + ".tmp"));
+    EXPECT_EQ(SettingsStore(path).getInt("SpineIndex"), 2);
+}
+
+// A writer killed at random moments, as a tester's `kill -9` during saves: the file always reads
+// whole, and at most the one temporary name is left beside it.
+TEST(SettingsStore, KilledWritesLeaveAWholeFileAndNoPileOfTemporaries) {
+    namespace fs = std::filesystem;
+    test::TempFolder folder;
+    const std::string path = folder / "settings.json";
+    {
+        SettingsStore settings(path);
+        settings.setInt("SpineIndex", 0);
+        ASSERT_TRUE(settings.flush());
+    }
+    int lastSeen = 0;
+    for (int kill = 0; kill < 25; ++kill) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SettingsStore settings(path);
+            for (int i = settings.getInt("SpineIndex") + 1;; ++i) {
+                settings.setInt("SpineIndex", i);
+                settings.setString(std::to_string(1000 + i % 50), std::string(200, 'x'));
+                settings.flush();
+            }
+        }
+        ::usleep(static_cast<useconds_t>(2000 + 700 * kill));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        test::LogCapture log("settings");
+        SettingsStore reread(path);
+        EXPECT_EQ(log.count(), 0u) << "kill " << kill << ": " << log.joined();
+        EXPECT_GE(reread.getInt("SpineIndex"), lastSeen);
+        lastSeen = reread.getInt("SpineIndex");
+        std::size_t files = 0;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            ++files;
+            EXPECT_TRUE(entry.path() == path || entry.path() == path + ".tmp") << entry.path();
+        }
+        EXPECT_LE(files, 2u);
+    }
+    EXPECT_GT(lastSeen, 0) << "the writer never saved";
 }
 
 TEST(SettingsStore, UnwritableDiskKeepsValuesAndLogsOneLine) {
