@@ -1,7 +1,8 @@
 // Frame time of the GL renderer drawing N textured, rotated, alpha-blended sprites from two textures
 // through the scene graph, next to a bare baseline on the same context that streams the same quads
 // into one vertex buffer and draws each texture's quads with one call. Headless (offscreen EGL).
-// Run: bench_RenderBench (release build); compare BM_StageSprites/N with BM_Baseline/N.
+// Run: bench_RenderBench (release build); compare BM_StageSprites/N and BM_StageSpritesLifted/N
+// with BM_Baseline/N.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -72,7 +73,17 @@ std::vector<Placement> placements(int count) {
     return out;
 }
 
-void BM_StageSprites(benchmark::State& state) {
+// How the two textures' sprites stand in the tree.
+enum class Layout {
+    // The first half from one texture, the second from the other, as a scene's layers would be.
+    Halves,
+    // Alternating, each under a parent of its own (a scene's props and their overlays), the second
+    // texture's sprites lifted to a global z of their own: the scene-wide grouping brings each
+    // texture's sprites together again.
+    LiftedPairs,
+};
+
+void drawSprites(benchmark::State& state, Layout layout) {
     GlRenderer& gl = renderer();
     int count = static_cast<int>(state.range(0));
     RefPtr<Texture2D> textures[2] = {Texture2D::createWithImage(discPicture(255, 128, 0)),
@@ -80,14 +91,25 @@ void BM_StageSprites(benchmark::State& state) {
     RefPtr<Node> root = Node::create();
     std::vector<Sprite*> sprites;
     int index = 0;
+    Node* pair = nullptr;
     for (const Placement& p : placements(count)) {
-        // The first half from one texture, the second from the other, as a scene's layers would be.
-        Sprite* sprite = Sprite::createWithTexture(textures[index++ < count / 2 ? 0 : 1].get());
+        bool second = layout == Layout::Halves ? index >= count / 2 : index % 2 == 1;
+        Sprite* sprite = Sprite::createWithTexture(textures[second ? 1 : 0].get());
         sprite->setPosition(p.x, p.y);
         sprite->setRotation(p.rotation);
         sprite->setOpacity(200);
-        root->addChild(sprite);
+        if (layout == Layout::Halves) {
+            root->addChild(sprite);
+        } else {
+            if (!second) {
+                pair = Node::create();
+                root->addChild(pair);
+            }
+            if (second) sprite->setGlobalZOrder(1.0f);
+            pair->addChild(sprite);
+        }
         sprites.push_back(sprite);
+        ++index;
     }
     for (auto _ : state) {
         for (Sprite* sprite : sprites) sprite->setRotation(sprite->getRotation() + 1.0f);
@@ -98,6 +120,9 @@ void BM_StageSprites(benchmark::State& state) {
     }
     state.counters["batches"] = static_cast<double>(gl.batchesLastFrame());
 }
+
+void BM_StageSprites(benchmark::State& state) { drawSprites(state, Layout::Halves); }
+void BM_StageSpritesLifted(benchmark::State& state) { drawSprites(state, Layout::LiftedPairs); }
 
 // The baseline: what the same picture takes with nothing but a vertex buffer and a draw per texture.
 class Baseline {
@@ -216,6 +241,7 @@ void BM_Baseline(benchmark::State& state) {
 }
 
 BENCHMARK(BM_StageSprites)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageSpritesLifted)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
