@@ -65,9 +65,9 @@ void ParticleSystem::update(float dt) {
     if (autoRemoveOnFinish_ && emitter_.isFinished() && getParent()) removeFromParentAndCleanup(true);
 }
 
-void ParticleSystem::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+void ParticleSystem::collectDrawing(DrawList& list, const AffineTransform& parentToWorld) {
     parentToWorld_ = parentToWorld;
-    Node::visit(renderer, parentToWorld);
+    Node::collectDrawing(list, parentToWorld);
 }
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform&) {

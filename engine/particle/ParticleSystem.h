@@ -88,7 +88,7 @@ public:
     std::string getSourceFileName() const override { return fileName_; }
 
     void update(float dt) override;
-    void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+    void collectDrawing(DrawList& list, const AffineTransform& parentToWorld) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
     // Public so that the factory helper can build it; use create().
@@ -102,7 +102,7 @@ private:
     ParticleQuads quads_;
     RefPtr<Texture2D> texture_;
     std::string fileName_;
-    AffineTransform parentToWorld_;  // from the last visit: where birth origins are drawn
+    AffineTransform parentToWorld_;  // from the last drawing: where birth origins are drawn
     bool autoRemoveOnFinish_ = false;
 };
 

@@ -38,17 +38,16 @@ void ClippingNode::onExit() {
     Node::onExit();
 }
 
-void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
-    if (!isVisible()) return;
+void ClippingNode::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     // No stencil, or a hidden one, masks everything out (and so, inverted, nothing).
     if (!stencil_ || !stencil_->isVisible()) {
-        if (inverted_) Node::visit(renderer, parentToWorld);
+        if (inverted_) visitChildren(renderer, nodeToWorld);
         return;
     }
     renderer.beginClipMask(alphaThreshold_, inverted_);
-    stencil_->visit(renderer, parentToWorld * getNodeToParentTransform());
+    stencil_->visit(renderer, nodeToWorld);
     renderer.beginClipContent();
-    Node::visit(renderer, parentToWorld);
+    visitChildren(renderer, nodeToWorld);
     renderer.endClip();
 }
 

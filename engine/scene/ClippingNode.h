@@ -23,7 +23,10 @@ public:
     void setInverted(bool inverted) { inverted_ = inverted; }
     bool isInverted() const { return inverted_; }
 
-    void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+    // Draws the stencil and then the children, each grouped by global z on its own, as one item of
+    // its parent's drawing.
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    bool drawsChildrenItself() const override { return true; }
     void onEnter() override;
     void onExit() override;
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <tuple>
+#include <utility>
 
 #include "engine/action/ActionManager.h"
 #include "engine/base/Log.h"
@@ -9,6 +9,7 @@
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/Scheduler.h"
 #include "engine/runtime/Touch.h"
+#include "engine/scene/DrawList.h"
 #include "engine/scene/Scene.h"
 
 namespace stage {
@@ -29,13 +30,23 @@ Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
 ActionManager& actions() { return *Director::getInstance()->getActionManager(); }
 EventDispatcher& dispatcher() { return *Director::getInstance()->getEventDispatcher(); }
 
-// Children sort by global z, then local z, then arrival.
-auto drawKey(const Node* node) {
-    return std::make_tuple(node->getGlobalZOrder(), node->getLocalZOrder(), node->getOrderOfArrival());
-}
+// Siblings sort by local z, then arrival; global z groups the whole drawing instead.
+auto drawKey(const Node* node) { return std::make_pair(node->getLocalZOrder(), node->getOrderOfArrival()); }
 
-bool drawsBeforeParent(const Node* child) {
-    return child->getGlobalZOrder() < 0.0f || (child->getGlobalZOrder() == 0.0f && child->getLocalZOrder() < 0);
+bool drawsBeforeParent(const Node* child) { return child->getLocalZOrder() < 0; }
+
+bool byGlobalZ(const Node* a, const Node* b) { return a->getGlobalZOrder() < b->getGlobalZOrder(); }
+
+// The subtree in tree order; below the root, a node that draws its own children stands for them.
+void appendTreeOrder(Node* node, std::vector<Node*>& order, bool descend) {
+    const std::vector<Node*>& children = node->getChildren();
+    std::size_t i = 0;
+    auto appendChild = [&](Node* child) { appendTreeOrder(child, order, !child->drawsChildrenItself()); };
+    if (descend)
+        for (; i < children.size() && drawsBeforeParent(children[i]); ++i) appendChild(children[i]);
+    order.push_back(node);
+    if (descend)
+        for (; i < children.size(); ++i) appendChild(children[i]);
 }
 
 uint8_t scaleByte(uint8_t value, uint8_t by) { return static_cast<uint8_t>(value * by / 255); }
@@ -176,10 +187,15 @@ Scene* Node::getScene() const {
 }
 
 void Node::forEachInDrawOrder(const std::function<void(Node*)>& visitor) {
-    std::size_t i = 0;
-    for (; i < children_.size() && drawsBeforeParent(children_[i]); ++i) children_[i]->forEachInDrawOrder(visitor);
-    visitor(this);
-    for (; i < children_.size(); ++i) children_[i]->forEachInDrawOrder(visitor);
+    std::vector<Node*> order;
+    appendTreeOrder(this, order, true);
+    if (!std::is_sorted(order.begin(), order.end(), byGlobalZ)) std::stable_sort(order.begin(), order.end(), byGlobalZ);
+    for (Node* node : order) {
+        if (node != this && node->drawsChildrenItself())
+            node->forEachInDrawOrder(visitor);
+        else
+            visitor(node);
+    }
 }
 
 // --- Order ---
@@ -192,14 +208,7 @@ void Node::setLocalZOrder(int localZOrder) {
         localZOrder_ = localZOrder;
 }
 
-void Node::setGlobalZOrder(float globalZOrder) {
-    if (globalZOrder == globalZOrder_) return;
-    globalZOrder_ = globalZOrder;
-    if (parent_) {
-        parent_->removeFromChildren(this);
-        parent_->placeChild(this);
-    }
-}
+void Node::setGlobalZOrder(float globalZOrder) { globalZOrder_ = globalZOrder; }
 
 // --- Geometry ---
 
@@ -455,16 +464,28 @@ void Node::resume() {
 // --- Drawing ---
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    DrawList list;
+    collectDrawing(list, parentToWorld);
+    list.draw(renderer);
+}
+
+void Node::collectDrawing(DrawList& list, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     const AffineTransform nodeToWorld = parentToWorld * getNodeToParentTransform();
-    if (children_.empty()) {
-        draw(renderer, nodeToWorld);
+    if (children_.empty() || drawsChildrenItself()) {
+        list.add(this, nodeToWorld);
         return;
     }
     std::size_t i = 0;
-    for (; i < children_.size() && drawsBeforeParent(children_[i]); ++i) children_[i]->visit(renderer, nodeToWorld);
-    draw(renderer, nodeToWorld);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, nodeToWorld);
+    for (; i < children_.size() && drawsBeforeParent(children_[i]); ++i) children_[i]->collectDrawing(list, nodeToWorld);
+    list.add(this, nodeToWorld);
+    for (; i < children_.size(); ++i) children_[i]->collectDrawing(list, nodeToWorld);
+}
+
+void Node::visitChildren(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    DrawList list;
+    for (Node* child : children_) child->collectDrawing(list, nodeToWorld);
+    list.draw(renderer);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

@@ -15,6 +15,7 @@
 namespace stage {
 
 class Action;
+class DrawList;
 class EventDispatcher;
 class Renderer;
 class Scene;
@@ -35,9 +36,8 @@ public:
     Node();
     ~Node() override;
 
-    // --- Tree. A parent retains its children. Children are kept sorted for drawing by global z, then
-    // local z, then order of arrival (global z orders siblings only, it does not lift a node out of
-    // its parent). Changing a child's local z gives it a new arrival, so it goes last among equal z.
+    // --- Tree. A parent retains its children. Children are kept sorted for drawing by local z, then
+    // order of arrival. Changing a child's local z gives it a new arrival, so it goes last among equal z.
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
@@ -61,10 +61,14 @@ public:
     void sortAllChildren();
     // The scene this node stands in, or nullptr.
     Scene* getScene() const;
-    // This node and its descendants, back to front as they draw (visible or not).
+    // This node and its descendants, back to front as they draw (visible or not): the order touches
+    // take, reversed.
     void forEachInDrawOrder(const std::function<void(Node*)>& visitor);
 
-    // --- Order. Setting the local z it already has changes nothing.
+    // --- Order. Setting the local z it already has changes nothing. Global z (default 0) is
+    // scene-wide and not inherited: a drawing goes in groups of ascending global z, each group in tree
+    // order, so a node of global z 500 draws above every node of global z 0 wherever it stands, and
+    // its own children of global z 0 draw with the 0 group.
     virtual void setLocalZOrder(int localZOrder);
     int getLocalZOrder() const { return localZOrder_; }
     virtual void setGlobalZOrder(float globalZOrder);
@@ -181,10 +185,16 @@ public:
     virtual void resume();
     bool isPaused() const { return paused_; }
 
-    // --- Drawing. visit sorts, draws children with z < 0, itself, then the rest; draw submits this
-    // node's own triangles with its node-to-world transform.
-    virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
+    // --- Drawing. visit draws this node and what stands under it now, grouped by global z; the tree
+    // order is children with local z < 0, the node itself, then the rest. draw submits this node's own
+    // triangles with its node-to-world transform.
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
+    // Adds the visible part of this node's subtree to the list, in tree order.
+    virtual void collectDrawing(DrawList& list, const AffineTransform& parentToWorld);
+    // A node whose draw draws its children too (inside a stencil, say) is one item of its parent's
+    // drawing: its children are grouped by global z among themselves, within it.
+    virtual bool drawsChildrenItself() const { return false; }
 
     // --- User data.
     void setUserData(void* data) { userData_ = data; }
@@ -203,6 +213,8 @@ protected:
     // Called when this node's transform-relevant state changes.
     void markTransformDirty() { transformDirty_ = true; }
     void insertChild(Node* child, int localZOrder);
+    // For nodes that draw their children themselves: the children's subtrees, grouped by global z.
+    void visitChildren(Renderer& renderer, const AffineTransform& nodeToWorld);
 
 private:
     friend class EventDispatcher;  // keeps listenerCount_

@@ -11,9 +11,7 @@
 
 namespace stage::test {
 
-namespace {
-
-GlWindow* window() {
+GlWindow* sharedGlWindow() {
     static std::unique_ptr<GlWindow> instance;
     static bool tried = false;
     if (!tried) {
@@ -27,8 +25,6 @@ GlWindow* window() {
     }
     return instance.get();
 }
-
-}  // namespace
 
 Color4B pixelAt(const Image& image, int x, int yFromBottom) {
     int y = image.height - 1 - yFromBottom;
@@ -49,7 +45,7 @@ Color4B pixelAt(const Image& image, int x, int yFromBottom) {
 }
 
 void GlTest::SetUp() {
-    GlWindow* gl = window();
+    GlWindow* gl = sharedGlWindow();
     ASSERT_NE(gl, nullptr) << "no OpenGL 3.3 context: " << GlWindow::lastError();
     Director* director = Director::getInstance();
     director->reset();

@@ -10,10 +10,14 @@
 #include "engine/render/Image.h"
 
 namespace stage {
+class GlWindow;
 class Node;
 }
 
 namespace stage::test {
+
+// The program's one headless window (768 × 1024, context current), or nullptr when GL cannot start.
+GlWindow* sharedGlWindow();
 
 Color4B pixelAt(const Image& image, int x, int yFromBottom);
 

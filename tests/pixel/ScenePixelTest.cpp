@@ -1,5 +1,5 @@
-// Nodes drawn through the GL renderer: sprites, labels, render textures, clipping, progress bars and
-// custom programs, checked at a few pixels.
+// Nodes drawn through the GL renderer: sprites, labels, render textures, clipping, progress bars, custom
+// programs and global z, checked at a few pixels.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -336,6 +336,51 @@ void main() {
     EXPECT_TRUE(colorNear(pixelAt(image, 100, 64), Color4B(255, 0, 0, 255)));  // ONE, 1 − α over black
     EXPECT_EQ(renderer->batchesLastFrame(), 3u);
     ProgramCache::instance().remove("test_hue");
+}
+
+TEST_F(ScenePixelTest, LiftedSpritesShowAboveLaterParentsAndKeepOneBatchPerTexture) {
+    // Parent i holds a green square over red i - 1 and a lifted red square i: the tree alternates
+    // the textures, the groups bring each texture's squares together.
+    RefPtr<Texture2D> red = solidTexture(16, 16, kRed);
+    RefPtr<Texture2D> green = solidTexture(16, 16, Color4B(0, 255, 0, 255));
+    constexpr int kSpots = 3;
+    auto spot = [](int i) { return Vec2(20.0f + 40.0f * static_cast<float>(i), 64.0f); };
+    for (int i = 0; i <= kSpots; ++i) {
+        Node* parent = Node::create();
+        root()->addChild(parent);
+        if (i > 0) {
+            Sprite* cover = Sprite::createWithTexture(green.get());
+            cover->setPosition(spot(i - 1));
+            parent->addChild(cover);
+        }
+        if (i == kSpots) continue;
+        Sprite* lifted = Sprite::createWithTexture(red.get());
+        lifted->setPosition(spot(i));
+        lifted->setGlobalZOrder(1.0f);
+        parent->addChild(lifted);
+    }
+    Image image = drawFrame(root());
+    for (int i = 0; i < kSpots; ++i)
+        EXPECT_TRUE(colorNear(pixelAt(image, static_cast<int>(spot(i).x), 64), kRed)) << "spot " << i;
+    EXPECT_EQ(renderer->batchesLastFrame(), 2u);
+}
+
+TEST_F(ScenePixelTest, ALiftedChildOfAClippingNodeStaysClippedAndUnderLaterNodes) {
+    // The stencil covers the left half; the clipped child, lifted, would fill the frame.
+    Sprite* mask = Sprite::createWithTexture(solidTexture(64, 128, Color4B(255, 255, 255, 255)));
+    mask->setPosition(32, 64);
+    ClippingNode* clip = ClippingNode::create(mask);
+    root()->addChild(clip);
+    Sprite* lifted = Sprite::createWithTexture(solidTexture(128, 128, kRed));
+    lifted->setPosition(64, 64);
+    lifted->setGlobalZOrder(500.0f);
+    clip->addChild(lifted);
+    addSprite(solidTexture(16, 16, Color4B(0, 255, 0, 255)), Vec2(32, 32));
+
+    Image image = drawFrame(root());
+    EXPECT_TRUE(colorNear(pixelAt(image, 32, 100), kRed));
+    EXPECT_TRUE(colorNear(pixelAt(image, 96, 100), kBlack)) << "outside the stencil";
+    EXPECT_TRUE(colorNear(pixelAt(image, 32, 32), Color4B(0, 255, 0, 255))) << "a later node of global z 0";
 }
 
 }  // namespace

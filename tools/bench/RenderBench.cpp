@@ -1,7 +1,8 @@
 // Frame time of the GL renderer drawing N textured, rotated, alpha-blended sprites from two textures
 // through the scene graph, next to a bare baseline on the same context that streams the same quads
 // into one vertex buffer and draws each texture's quads with one call. Headless (offscreen EGL).
-// Run: bench_RenderBench (release build); compare BM_StageSprites/N with BM_Baseline/N.
+// Run: bench_RenderBench (release build); compare BM_StageSprites/N and BM_StageSpritesLifted/N
+// with BM_Baseline/N. BM_SceneWalk/N times the scene graph's part alone, on the null renderer.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -14,6 +15,7 @@
 
 #include "engine/platform/GlWindow.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 
@@ -72,23 +74,55 @@ std::vector<Placement> placements(int count) {
     return out;
 }
 
-void BM_StageSprites(benchmark::State& state) {
-    GlRenderer& gl = renderer();
-    int count = static_cast<int>(state.range(0));
-    RefPtr<Texture2D> textures[2] = {Texture2D::createWithImage(discPicture(255, 128, 0)),
-                                     Texture2D::createWithImage(discPicture(0, 128, 255))};
-    RefPtr<Node> root = Node::create();
+// How the two textures' sprites stand in the tree.
+enum class Layout {
+    // The first half from one texture, the second from the other, as a scene's layers would be.
+    Halves,
+    // Alternating, each under a parent of its own (a scene's props and their overlays), the second
+    // texture's sprites lifted to a global z of their own: the scene-wide grouping brings each
+    // texture's sprites together again.
+    LiftedPairs,
+};
+
+struct SpriteTree {
+    RefPtr<Node> root;
     std::vector<Sprite*> sprites;
+};
+
+SpriteTree spriteTree(int count, Layout layout, Texture2D* const (&textures)[2]) {
+    SpriteTree tree{Node::create(), {}};
+    Node* root = tree.root.get();
+    std::vector<Sprite*>& sprites = tree.sprites;
     int index = 0;
+    Node* pair = nullptr;
     for (const Placement& p : placements(count)) {
-        // The first half from one texture, the second from the other, as a scene's layers would be.
-        Sprite* sprite = Sprite::createWithTexture(textures[index++ < count / 2 ? 0 : 1].get());
+        bool second = layout == Layout::Halves ? index >= count / 2 : index % 2 == 1;
+        Sprite* sprite = Sprite::createWithTexture(textures[second ? 1 : 0]);
         sprite->setPosition(p.x, p.y);
         sprite->setRotation(p.rotation);
         sprite->setOpacity(200);
-        root->addChild(sprite);
+        if (layout == Layout::Halves) {
+            root->addChild(sprite);
+        } else {
+            if (!second) {
+                pair = Node::create();
+                root->addChild(pair);
+            }
+            if (second) sprite->setGlobalZOrder(1.0f);
+            pair->addChild(sprite);
+        }
         sprites.push_back(sprite);
+        ++index;
     }
+    return tree;
+}
+
+void drawSprites(benchmark::State& state, Layout layout) {
+    GlRenderer& gl = renderer();
+    RefPtr<Texture2D> owned[2] = {Texture2D::createWithImage(discPicture(255, 128, 0)),
+                                  Texture2D::createWithImage(discPicture(0, 128, 255))};
+    Texture2D* const textures[2] = {owned[0].get(), owned[1].get()};
+    auto [root, sprites] = spriteTree(static_cast<int>(state.range(0)), layout, textures);
     for (auto _ : state) {
         for (Sprite* sprite : sprites) sprite->setRotation(sprite->getRotation() + 1.0f);
         gl.beginFrame(Size(kWidth, kHeight), Color4F(0, 0, 0, 1));
@@ -98,6 +132,28 @@ void BM_StageSprites(benchmark::State& state) {
     }
     state.counters["batches"] = static_cast<double>(gl.batchesLastFrame());
 }
+
+void BM_StageSprites(benchmark::State& state) { drawSprites(state, Layout::Halves); }
+void BM_StageSpritesLifted(benchmark::State& state) { drawSprites(state, Layout::LiftedPairs); }
+
+// The scene graph's own share of a frame: the same trees walked, ordered and turned into quads for a
+// renderer that draws nothing (the software rasteriser under the GL runs dwarfs it).
+void walkSprites(benchmark::State& state, Layout layout) {
+    RefPtr<Texture2D> owned[2] = {Texture2D::createWithImage(discPicture(255, 128, 0)),
+                                  Texture2D::createWithImage(discPicture(0, 128, 255))};
+    Texture2D* const textures[2] = {owned[0].get(), owned[1].get()};
+    auto [root, sprites] = spriteTree(static_cast<int>(state.range(0)), layout, textures);
+    NullRenderer null;
+    for (auto _ : state) {
+        for (Sprite* sprite : sprites) sprite->setRotation(sprite->getRotation() + 1.0f);
+        null.beginFrame(Size(kWidth, kHeight), Color4F(0, 0, 0, 1));
+        root->visit(null, AffineTransform::IDENTITY);
+        null.endFrame();
+    }
+}
+
+void BM_SceneWalk(benchmark::State& state) { walkSprites(state, Layout::Halves); }
+void BM_SceneWalkLifted(benchmark::State& state) { walkSprites(state, Layout::LiftedPairs); }
 
 // The baseline: what the same picture takes with nothing but a vertex buffer and a draw per texture.
 class Baseline {
@@ -216,7 +272,10 @@ void BM_Baseline(benchmark::State& state) {
 }
 
 BENCHMARK(BM_StageSprites)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageSpritesLifted)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneWalk)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneWalkLifted)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace stage

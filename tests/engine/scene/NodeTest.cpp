@@ -43,7 +43,7 @@ void expectRect(const Rect& actual, const Rect& expected) {
 
 }  // namespace
 
-TEST_F(NodeTest, ChildrenOrderByGlobalZThenLocalZThenArrival) {
+TEST_F(NodeTest, ChildrenOrderByLocalZThenArrival) {
     Node* root = named("root");
     root->addChild(named("b0"), 0);
     root->addChild(named("front"), 5);
@@ -51,7 +51,9 @@ TEST_F(NodeTest, ChildrenOrderByGlobalZThenLocalZThenArrival) {
     root->addChild(named("b1"), 0);
     Node* lifted = named("lifted");
     root->addChild(lifted, -100);
+    // Global z leaves the siblings as they are, and lifts the node above all of global z 0.
     lifted->setGlobalZOrder(1.0f);
+    EXPECT_EQ(root->getChildren().front(), lifted);
     EXPECT_EQ(namesInDrawOrder(root), (std::vector<std::string>{"behind", "root", "b0", "b1", "front", "lifted"}));
 
     // A new local z gives a new arrival: last among its equals. The same z changes nothing.
