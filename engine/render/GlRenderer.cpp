@@ -104,6 +104,7 @@ void GlRenderer::beginFrame(const Size& designSize, const Color4F& clearColor) {
     boundTexture_ = 0;
     Target& screen = targets_[0];
     screen.clips.clear();
+    screen.discard = screenDiscarded_;
     if (designSize.width > 0 && designSize.height > 0) setProjection(screen, designSize.width, designSize.height);
     bindTarget(screen);
     clearTarget(clearColor);
@@ -112,12 +113,15 @@ void GlRenderer::beginFrame(const Size& designSize, const Color4F& clearColor) {
 void GlRenderer::submit(const DrawCommand& command) {
     ++commands_;
     if (!command.vertices || !command.indices || command.vertexCount == 0 || command.indexCount == 0) return;
-    if (targets_.back().discard) return;
     for (std::size_t i = 0; i < command.indexCount; ++i) {
         if (command.indices[i] >= command.vertexCount) {
             Log::error("gl", "draw command index %u is past its %zu vertices", command.indices[i], command.vertexCount);
             return;
         }
+    }
+    if (targets_.back().discard) {
+        prepareSwallowed(command);
+        return;
     }
     if (batches_.empty() || batches_.back().texture.get() != command.texture ||
         batches_.back().state.get() != command.program || batches_.back().blend != command.blend) {
@@ -136,11 +140,24 @@ void GlRenderer::submit(const DrawCommand& command) {
     batches_.back().indexCount += command.indexCount;
 }
 
-ShaderProgram* GlRenderer::programFor(const Batch& batch, const ClipLevel* mask) {
+void GlRenderer::prepareSwallowed(const DrawCommand& command) {
+    // Uploads and program builds happen on the frame they would have, with the same log lines, and
+    // a later frame that is drawn finds them done.
+    textures_->textureFor(command.texture);
+    boundTexture_ = 0;  // an upload binds its texture
+    programFor(command.program, currentMask());
+}
+
+const GlRenderer::ClipLevel* GlRenderer::currentMask() const {
+    const Target& target = targets_.back();
+    return !target.clips.empty() && target.clips.back().masking ? &target.clips.back() : nullptr;
+}
+
+ShaderProgram* GlRenderer::programFor(ProgramState* state, const ClipLevel* mask) {
     if (mask && mask->alphaThreshold < 1.0f) {
         if (gl::ensureCompiled(*alphaTestProgram_, this)) return alphaTestProgram_.get();
     }
-    ShaderProgram* custom = batch.state ? batch.state->program() : nullptr;
+    ShaderProgram* custom = state ? state->program() : nullptr;
     for (ShaderProgram* program : {custom, defaultProgram_.get()}) {
         if (!program) continue;
         bool fresh = program->gpu().owner != this;
@@ -177,9 +194,9 @@ void GlRenderer::flush() {
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, indices_.data());
 
     const Target& target = targets_.back();
-    const ClipLevel* mask = !target.clips.empty() && target.clips.back().masking ? &target.clips.back() : nullptr;
+    const ClipLevel* mask = currentMask();
     for (const Batch& batch : batches_) {
-        ShaderProgram* program = programFor(batch, mask);
+        ShaderProgram* program = programFor(batch.state.get(), mask);
         if (!program) continue;
         useProgram(program, target, mask);
         if (batch.state && program == batch.state->program()) {
@@ -209,6 +226,11 @@ void GlRenderer::endFrame() {
     lastCommands_ = commands_;
     lastBatches_ = batchesDrawn_;
     commands_ = batchesDrawn_ = 0;
+}
+
+void GlRenderer::finish() {
+    flush();
+    glFinish();
 }
 
 void GlRenderer::bindTarget(const Target& target) {
@@ -283,9 +305,11 @@ void GlRenderer::beginClipMask(float alphaThreshold, bool inverted) {
         uint32_t enclosing = target.clips.empty() ? 0 : target.clips.back().ref;
         level.ref = enclosing | (inverted ? 0 : level.bit);
         // Start this level's bit from nothing everywhere.
-        glStencilMask(level.bit);
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
+        if (!target.discard) {
+            glStencilMask(level.bit);
+            glClearStencil(0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
     } else {
         Log::warning("gl", "clipping nested deeper than %zu levels draws unclipped", kStencilBits);
     }
