@@ -219,8 +219,7 @@ int split(const std::string& program, const fs::path& replay, const fs::path& fo
         bytes[holder] += cost;
         total += cost;
     }
-    std::printf("%s drawing every frame, under heaptrack (peak resident %.1f MiB with its overhead)\n",
-                replay.filename().c_str(), run.peakMiB);
+    std::printf("%s drawing every frame: the heap at its peak, by holder\n", replay.filename().c_str());
     std::vector<std::pair<double, std::string_view>> sorted;
     for (const auto& [holder, cost] : bytes) sorted.emplace_back(cost, holder);
     std::sort(sorted.rbegin(), sorted.rend());
