@@ -119,10 +119,6 @@ void GlRenderer::submit(const DrawCommand& command) {
             return;
         }
     }
-    if (targets_.back().discard) {
-        prepareSwallowed(command);
-        return;
-    }
     if (batches_.empty() || batches_.back().texture.get() != command.texture ||
         batches_.back().state.get() != command.program || batches_.back().blend != command.blend) {
         Batch batch;
@@ -138,14 +134,6 @@ void GlRenderer::submit(const DrawCommand& command) {
     indices_.resize(start + command.indexCount);
     for (std::size_t i = 0; i < command.indexCount; ++i) indices_[start + i] = base + command.indices[i];
     batches_.back().indexCount += command.indexCount;
-}
-
-void GlRenderer::prepareSwallowed(const DrawCommand& command) {
-    // Uploads and program builds happen on the frame they would have, with the same log lines, and
-    // a later frame that is drawn finds them done.
-    textures_->textureFor(command.texture);
-    boundTexture_ = 0;  // an upload binds its texture
-    programFor(command.program, currentMask());
 }
 
 const GlRenderer::ClipLevel* GlRenderer::currentMask() const {
@@ -184,6 +172,10 @@ void GlRenderer::useProgram(ShaderProgram* program, const Target& target, const 
 
 void GlRenderer::flush() {
     if (batches_.empty()) return;
+    if (targets_.back().discard) {
+        swallowBatches();
+        return;
+    }
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     auto vertexBytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
@@ -216,6 +208,20 @@ void GlRenderer::flush() {
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
         ++batchesDrawn_;
     }
+    batches_.clear();
+    vertices_.clear();
+    indices_.clear();
+}
+
+void GlRenderer::swallowBatches() {
+    // Uploads and program builds happen when and in the order they would have, with the same log
+    // lines, and a later frame that is drawn finds them done; only the drawing is left out.
+    const ClipLevel* mask = currentMask();
+    for (const Batch& batch : batches_) {
+        programFor(batch.state.get(), mask);
+        textures_->textureFor(batch.texture.get());
+    }
+    boundTexture_ = 0;  // an upload binds its texture
     batches_.clear();
     vertices_.clear();
     indices_.clear();

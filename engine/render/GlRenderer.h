@@ -77,8 +77,9 @@ private:
     void bindTarget(const Target& target);
     void applyStencil(const Target& target);
     ShaderProgram* programFor(ProgramState* state, const ClipLevel* mask);
-    // What a swallowed command would have drawn with is still made ready, as if it were drawn.
-    void prepareSwallowed(const DrawCommand& command);
+    // Flushes a target that swallows what is drawn: what the batches draw with is made ready as if
+    // they were drawn.
+    void swallowBatches();
     // The clip level whose mask is being marked on the current target, if any.
     const ClipLevel* currentMask() const;
     void useProgram(ShaderProgram* program, const Target& target, const ClipLevel* mask);

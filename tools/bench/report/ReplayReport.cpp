@@ -3,8 +3,10 @@
 // game seconds per wall second and whether the two traces agree. Not a test: the figures depend on
 // the machine and on what else it is doing.
 //
-//   replay_report [--program PATH] [--replays DIR] [--split REPLAY]
+//   replay_report [--program PATH] [--replays DIR] [--runs N] [--split REPLAY]
 //
+// With --runs N each figure comes from the fastest of N runs, the one least disturbed by the rest of
+// the machine.
 // --split REPLAY runs that one replay (drawing every frame) under heaptrack and splits its peak heap
 // by who holds it.
 #include <fcntl.h>
@@ -115,6 +117,15 @@ Run spawnAndMeasure(const std::vector<std::string>& command, const fs::path& fol
     return run;
 }
 
+Run fastestOf(int runs, const std::vector<std::string>& command, const fs::path& folder) {
+    Run best = spawnAndMeasure(command, folder);
+    for (int i = 1; i < runs && best.status == 0; ++i) {
+        Run run = spawnAndMeasure(command, folder);
+        if (run.status != 0 || run.wallSeconds < best.wallSeconds) best = run;
+    }
+    return best;
+}
+
 // The game seconds a headless run reports on its last line.
 std::optional<double> gameSeconds(const std::string& output) {
     constexpr std::string_view kMarker = " game seconds in ";
@@ -158,21 +169,21 @@ void printRow(const std::string& name, const Run& run, std::optional<double> gam
                 run.wallSeconds, game ? decimal(*game / run.wallSeconds, 1).c_str() : "-", note.c_str());
 }
 
-int report(const std::string& program, const fs::path& replays, const fs::path& folder) {
+int report(const std::string& program, const fs::path& replays, int runs, const fs::path& folder) {
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(replays))
         if (entry.path().extension() == ".replay") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
 
     std::printf("%-22s %9s %9s %8s %13s  %s\n", "run", "peak MiB", "game s", "wall s", "game s/wall s", "");
-    Run bare = spawnAndMeasure({REPORT_BARE_WINDOW}, folder);
+    Run bare = fastestOf(runs, {REPORT_BARE_WINDOW}, folder);
     printRow("bare window", bare, std::nullopt, bare.status == 0 ? "" : "failed: " + bare.output);
 
     int failures = bare.status == 0 ? 0 : 1;
     for (const fs::path& replay : files) {
         std::map<std::string, std::string> traces;
         for (const char* mode : kDrawModes) {
-            Run run = spawnAndMeasure(lisaJohnCommand(program, replay, mode, folder), folder);
+            Run run = fastestOf(runs, lisaJohnCommand(program, replay, mode, folder), folder);
             traces[mode] = fileText(folder / (std::string(mode) + ".jsonl"));
             std::string note;
             if (run.status != 0) note = "exit " + std::to_string(run.status) + ": " + run.output;
@@ -234,13 +245,15 @@ int main(int argc, char** argv) {
     std::string program = REPORT_PROGRAM;
     fs::path replays = REPORT_REPLAYS;
     std::optional<fs::path> splitReplay;
+    int runs = 1;
     for (int i = 1; i < argc; ++i) {
         std::string_view word = argv[i];
         if (i + 1 < argc && word == "--program") program = argv[++i];
         else if (i + 1 < argc && word == "--replays") replays = argv[++i];
         else if (i + 1 < argc && word == "--split") splitReplay = argv[++i];
+        else if (i + 1 < argc && word == "--runs" && std::atoi(argv[i + 1]) > 0) runs = std::atoi(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: replay_report [--program PATH] [--replays DIR] [--split REPLAY]\n");
+            std::fprintf(stderr, "usage: replay_report [--program PATH] [--replays DIR] [--runs N] [--split REPLAY]\n");
             return 2;
         }
     }
@@ -255,7 +268,7 @@ int main(int argc, char** argv) {
         fs::path replay = splitReplay->has_parent_path() ? *splitReplay : replays / *splitReplay;
         status = split(program, replay, folder);
     } else {
-        status = report(program, replays, folder);
+        status = report(program, replays, runs, folder);
     }
     std::error_code ignored;
     fs::remove_all(folder, ignored);
