@@ -88,7 +88,7 @@ const Image* Texture2D::image() const {
     return image_ ? &*image_ : nullptr;
 }
 
-void Texture2D::dropPixels() const {
+void Texture2D::dropPixels() {
     if (source_) image_.reset();
 }
 

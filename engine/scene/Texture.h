@@ -48,7 +48,7 @@ public:
     // Whether the pixels are held in memory now.
     bool holdsPixels() const { return image_.has_value(); }
     // Forgets the pixels when they can be made again; the GPU renderer calls it after uploading.
-    void dropPixels() const;
+    void dropPixels();
     // Replaces the pixels (a label re-rendered); bumps the generation so the GPU copy is refreshed.
     // The source, if any, makes these same pixels again.
     void updateImage(Image image, PixelSource source = {});
