@@ -27,8 +27,8 @@ void FrameDriver::frame(float dt, bool last) {
     if (player_) player_->afterDraw();
     if (!window_) return;
     window_->swap();
-    // Nothing paces a headless run: let the driver catch up before the next frame.
-    if (window_->isHeadless()) director->getRenderer()->finish();
+    // Nothing else paces a headless run: the driver stays at most a frame behind.
+    if (window_->isHeadless()) director->getRenderer()->paceFrames();
 }
 
 }  // namespace host

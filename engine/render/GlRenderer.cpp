@@ -69,6 +69,7 @@ GlRenderer::GlRenderer()
 }
 
 GlRenderer::~GlRenderer() {
+    if (previousFrameDrawn_) glDeleteSync(static_cast<GLsync>(previousFrameDrawn_));
     for (auto& program : compiled_) gl::deleteProgram(*program);
     textures_.reset();
     glDeleteBuffers(1, &indexBuffer_);
@@ -234,9 +235,15 @@ void GlRenderer::endFrame() {
     commands_ = batchesDrawn_ = 0;
 }
 
-void GlRenderer::finish() {
+void GlRenderer::paceFrames() {
     flush();
-    glFinish();
+    // One frame may be drawn while the next is made, no more.
+    GLsync thisFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (auto* previous = static_cast<GLsync>(previousFrameDrawn_)) {
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(previous);
+    }
+    previousFrameDrawn_ = thisFrame;
 }
 
 void GlRenderer::bindTarget(const Target& target) {

@@ -43,7 +43,7 @@ public:
     void endClip() override;
 
     void setScreenDiscarded(bool discarded) override { screenDiscarded_ = discarded; }
-    void finish() override;
+    void paceFrames() override;
 
     bool drawsPixels() const override { return true; }
     int maxTextureSize() const override { return maxTextureSize_; }
@@ -104,6 +104,7 @@ private:
     uint32_t boundTexture_ = 0;
     int maxTextureSize_ = 4096;
     bool screenDiscarded_ = false;
+    void* previousFrameDrawn_ = nullptr;  // the GL fence paceFrames waits on
 
     std::size_t commands_ = 0;
     std::size_t batchesDrawn_ = 0;
