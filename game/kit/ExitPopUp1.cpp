@@ -9,17 +9,17 @@
 #include "engine/runtime/EventListenerTouchOneByOne.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/ScreenFit.h"
+#include "game/core/WebAddresses.h"
+#include "game/core/demoClass.h"
 #include "game/kit/EffectHelpers.h"
 #include "game/kit/ExitPopupNavigation.h"
 #include "game/kit/LabelHelpers.h"
 #include "game/kit/Listeners.h"
+#include "game/kit/MoreAppBTNCommon.h"
 #include "game/kit/NodeHelpers.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SoundHelpers.h"
-#include "game/shell/MainScreenParts.h"
-#include "game/shell/MoreAppBTNCommon.h"
-#include "game/shell/ScreenFit.h"
-#include "game/shell/WebAddresses.h"
-#include "game/shell/demoClass.h"
 
 namespace game {
 

@@ -16,16 +16,16 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/core/GameState.h"
+#include "game/core/LevelRegistry.h"
+#include "game/core/ScreenFit.h"
+#include "game/core/demoClass.h"
 #include "game/kit/ExitPopupNavigation.h"
 #include "game/kit/Listeners.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/TransitionRoundFade.h"
-#include "game/shell/GameState.h"
-#include "game/shell/LevelRegistry.h"
-#include "game/shell/MainScreenParts.h"
-#include "game/shell/ScreenFit.h"
-#include "game/shell/demoClass.h"
 
 namespace game {
 

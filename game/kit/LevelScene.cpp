@@ -10,14 +10,14 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/GameState.h"
+#include "game/core/ScreenFit.h"
+#include "game/core/demoClass.h"
 #include "game/kit/ExitPopUp1.h"
 #include "game/kit/ExitPopup.h"
 #include "game/kit/Listeners.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/SoundHelpers.h"
-#include "game/shell/GameState.h"
-#include "game/shell/ScreenFit.h"
-#include "game/shell/demoClass.h"
 
 namespace game {
 

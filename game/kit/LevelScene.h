@@ -25,8 +25,8 @@
 #include "engine/runtime/EventListenerKeyboard.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "game/core/SceneRatio.h"
 #include "game/kit/LevelVariant.h"
-#include "game/shell/SceneRatio.h"
 
 namespace stage {
 class Event;

@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/shell/SkeletonDataCache.h"
+#include "game/core/SkeletonDataCache.h"
 
 namespace game {
 

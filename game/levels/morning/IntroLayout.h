@@ -5,8 +5,8 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
-#include "game/shell/GameState.h"
-#include "game/shell/ScreenFit.h"
+#include "game/core/GameState.h"
+#include "game/core/ScreenFit.h"
 
 namespace game::intro {
 

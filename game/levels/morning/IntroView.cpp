@@ -7,13 +7,14 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/core/GameState.h"
+#include "game/core/ScreenFit.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/ParticleSetup.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/levels/morning/IntroIdle.h"
 #include "game/levels/morning/IntroLayout.h"
-#include "game/shell/GameState.h"
-#include "game/shell/ScreenFit.h"
+#include "game/levels/morning/MorningLevels.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ namespace {
 
 using namespace intro;
 
-constexpr int kLevel = 3;
+constexpr int kLevel = morning::kIntroLevel;
 constexpr const char* kMusic = "intro view music.mp3";
 constexpr const char* kSystemFont = "Arial Rounded MT Bold";
 constexpr const char* kHintVoice = "tap anywhere on the screen to continue.mp3";

@@ -12,17 +12,17 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/core/GameState.h"
+#include "game/core/ScreenFit.h"
+#include "game/core/WindowSize.h"
 #include "game/kit/HintAnimation.h"
 #include "game/kit/ImageChange.h"
 #include "game/kit/IntroScreen.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/ParticleSetup.h"
 #include "game/kit/SkeletonHelpers.h"
-#include "game/kit/WindowSize.h"
 #include "game/kit/ZorderLocal.h"
 #include "game/levels/morning/WakeupScript.h"
-#include "game/shell/GameState.h"
-#include "game/shell/ScreenFit.h"
 
 namespace game {
 

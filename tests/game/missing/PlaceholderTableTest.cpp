@@ -18,11 +18,11 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "game/core/LevelRegistry.h"
+#include "game/core/ScreenFit.h"
 #include "game/kit/ExitPopup.h"
 #include "game/levels/AllLevels.h"
-#include "game/shell/LevelRegistry.h"
-#include "game/shell/ScreenFit.h"
-#include "game/shell/ShellFixture.h"
+#include "harness/GameFixture.h"
 #include "harness/TempFolder.h"
 
 namespace game::test {
@@ -96,15 +96,15 @@ struct Outcome {
     std::set<std::string> warnings;    // "tag: text" of the lines at warning level or above
 };
 
-class PlaceholderTable : public ShellFixture, public Player, public testing::WithParamInterface<Case> {
+class PlaceholderTable : public GameFixture, public Player, public testing::WithParamInterface<Case> {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
+        GameFixture::SetUp();
         prepare();
     }
     void TearDown() override {
         LevelRegistry::instance().clear();
-        ShellFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     // A fresh process's state, as each case needs.

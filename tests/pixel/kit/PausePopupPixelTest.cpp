@@ -12,9 +12,9 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
-#include "game/levels/wakeup/WakeupFixture.h"
-#include "game/shell/MoreAppBTNCommon.h"
-#include "game/shell/NativeCallbacks.h"
+#include "game/core/NativeCallbacks.h"
+#include "game/kit/MoreAppBTNCommon.h"
+#include "game/levels/morning/WakeupFixture.h"
 #include "pixel/GlTestContext.h"
 
 namespace game::test {

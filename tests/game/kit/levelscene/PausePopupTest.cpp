@@ -9,8 +9,8 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/kit/MoreAppBTNCommon.h"
 #include "game/shell/LevelScreen.h"
-#include "game/shell/MoreAppBTNCommon.h"
 
 namespace game::test {
 namespace {

@@ -1,8 +1,8 @@
-#include "game/shell/demoClass.h"
+#include "game/core/demoClass.h"
 
 #include "engine/base/Log.h"
-#include "game/shell/LoggingHost.h"
-#include "game/shell/SceneRatio.h"
+#include "game/core/LoggingHost.h"
+#include "game/core/SceneRatio.h"
 
 namespace game {
 

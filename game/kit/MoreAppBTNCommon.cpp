@@ -1,12 +1,12 @@
-#include "game/shell/MoreAppBTNCommon.h"
+#include "game/kit/MoreAppBTNCommon.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/GameState.h"
+#include "game/core/NativeCallbacks.h"
+#include "game/core/demoClass.h"
 #include "game/kit/Listeners.h"
-#include "game/shell/GameState.h"
-#include "game/shell/MainScreenParts.h"
-#include "game/shell/NativeCallbacks.h"
-#include "game/shell/demoClass.h"
+#include "game/kit/ScreenParts.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/shell/LevelRegistry.h"
+#include "game/core/LevelRegistry.h"
 
 #include "engine/base/Log.h"
 
@@ -24,6 +24,15 @@ void LevelRegistry::addScene(const std::string& className, SceneFactory factory)
         return;
     }
     scenes_[className] = std::move(factory);
+}
+
+void LevelRegistry::addLevels(std::span<const LevelEntry> levels) {
+    for (const LevelEntry& entry : levels)
+        addLevel(entry.level, entry.firstScene, entry.replayScene ? SceneFactory(entry.replayScene) : SceneFactory());
+}
+
+void LevelRegistry::addScenes(std::span<const SceneEntry> scenes) {
+    for (const SceneEntry& entry : scenes) addScene(entry.className, entry.factory);
 }
 
 bool LevelRegistry::hasLevel(int level) const { return levels_.count(level) > 0; }

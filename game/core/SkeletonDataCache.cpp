@@ -1,11 +1,11 @@
-#include "game/shell/SkeletonDataCache.h"
+#include "game/core/SkeletonDataCache.h"
 
 #include <algorithm>
 
 #include "engine/base/Log.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/shell/SkeletonCacheRecord.h"
+#include "game/core/SkeletonCacheRecord.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/LevelRegistry.h"
 #include "harness/LogCapture.h"
-#include "game/shell/LevelRegistry.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shell/LoggingHost.h"
+#include "game/core/LoggingHost.h"
 
 #include "engine/base/Log.h"
 

@@ -1,4 +1,4 @@
-#include "game/shell/GameState.h"
+#include "game/core/GameState.h"
 
 namespace game {
 

@@ -8,18 +8,18 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/core/LevelRegistry.h"
+#include "game/core/ScreenFit.h"
 #include "game/kit/ExitPopUp1.h"
 #include "game/kit/ExitPopup.h"
 #include "game/kit/IntroScreen.h"
-#include "game/levels/morning/WakeupLevel.h"
+#include "game/levels/morning/MorningLevels.h"
 #include "game/levels/morning/Wakeup_View.h"
-#include "game/shell/LevelRegistry.h"
-#include "game/shell/ScreenFit.h"
-#include "game/shell/ShellFixture.h"
+#include "harness/GameFixture.h"
 
 namespace game::test {
 
-class WakeupFixture : public ShellFixture {
+class WakeupFixture : public GameFixture {
 protected:
     static constexpr float kFramesPerSecond = 60.0f;
 
@@ -30,16 +30,16 @@ protected:
     };
 
     void SetUp() override {
-        ShellFixture::SetUp();
+        GameFixture::SetUp();
         frame_ = 0;
         seen_ = 0;
         timeline_.clear();
         setDeviceClassGlobals(director().getWinSize());
-        registerWakeupLevel(LevelRegistry::instance());
+        morning::registerLevels(LevelRegistry::instance());
     }
     void TearDown() override {
         LevelRegistry::instance().clear();
-        ShellFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     Wakeup_View* bootWakeup() {

@@ -1,4 +1,4 @@
-#include "game/shell/SceneRatio.h"
+#include "game/core/SceneRatio.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
-#include "game/shell/GameState.h"
+#include "game/core/GameState.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "game/shell/GameState.h"
+#include "game/core/GameState.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
-#include "game/shell/ScreenFit.h"
+#include "game/core/ScreenFit.h"
 
 #include "engine/runtime/Director.h"
-#include "game/shell/GameState.h"
+#include "game/core/GameState.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/GameState.h"
-#include "game/shell/ScreenFit.h"
+#include "game/core/GameState.h"
+#include "game/core/ScreenFit.h"
 
 namespace game {
 namespace {

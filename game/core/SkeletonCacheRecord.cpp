@@ -1,4 +1,4 @@
-#include "game/shell/SkeletonCacheRecord.h"
+#include "game/core/SkeletonCacheRecord.h"
 
 #include "engine/platform/SettingsStore.h"
 

@@ -5,9 +5,9 @@
 
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/shell/ShellFixture.h"
-#include "game/shell/SkeletonCacheRecord.h"
-#include "game/shell/SkeletonDataCache.h"
+#include "game/core/SkeletonCacheRecord.h"
+#include "game/core/SkeletonDataCache.h"
+#include "harness/GameFixture.h"
 #include "harness/LogCapture.h"
 
 namespace game {
@@ -17,10 +17,10 @@ using stage::RefPtr;
 using stage::SkeletonData;
 
 // Loads one-bone data for any pair, or empty data for the names it is told are broken, and counts.
-class SkeletonDataCacheTest : public test::ShellFixture {
+class SkeletonDataCacheTest : public test::GameFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
+        GameFixture::SetUp();
         skeleton_cache::resetForNewRun();
         cache.setLoader([this](const std::string& json, const std::string& atlas, float) -> RefPtr<SkeletonData> {
             loads.push_back(json + "|" + atlas);
@@ -112,10 +112,10 @@ TEST_F(SkeletonDataCacheTest, AStaleFlagPointingIntoAnEmptyTableLoadsAgain) {
     EXPECT_EQ(cache.dataFor("Stale.json", "Stale.atlas", 1.0f).get(), data.get());
 }
 
-class SkeletonFromFilesTest : public test::ShellFixture {
+class SkeletonFromFilesTest : public test::GameFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
+        GameFixture::SetUp();
         skeleton_cache::resetForNewRun();
     }
 };

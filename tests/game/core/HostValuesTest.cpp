@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/NativeCallbacks.h"
 #include "harness/TempFolder.h"
-#include "game/shell/NativeCallbacks.h"
 
 namespace game::native {
 namespace {

@@ -9,18 +9,18 @@
 #include "engine/runtime/TransitionScene.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
+#include "game/core/SceneRatio.h"
 #include "game/kit/ExitPopupNavigation.h"
 #include "game/kit/TransitionRoundFade.h"
-#include "game/shell/SceneRatio.h"
-#include "game/shell/ShellFixture.h"
+#include "harness/GameFixture.h"
 
 namespace game {
 namespace {
 
-class SceneRatioTest : public test::ShellFixture {
+class SceneRatioTest : public test::GameFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
+        GameFixture::SetUp();
         settings().setFloat("Scale_Ratio", 1.0f);
         installSceneRatio();
     }

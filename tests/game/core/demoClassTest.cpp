@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/LoggingHost.h"
+#include "game/core/demoClass.h"
 #include "harness/LogCapture.h"
-#include "game/shell/LoggingHost.h"
-#include "game/shell/demoClass.h"
 
 namespace game {
 namespace {

@@ -3,12 +3,12 @@
 #include <thread>
 #include <vector>
 
-#include "harness/TempFolder.h"
 #include "engine/scene/Scene.h"
-#include "game/shell/LoggingHost.h"
-#include "game/shell/NativeCallbacks.h"
-#include "game/shell/SceneRatio.h"
-#include "game/shell/ShellFixture.h"
+#include "game/core/LoggingHost.h"
+#include "game/core/NativeCallbacks.h"
+#include "game/core/SceneRatio.h"
+#include "harness/GameFixture.h"
+#include "harness/TempFolder.h"
 
 namespace game {
 namespace {
@@ -22,7 +22,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class NativeCallbacksTest : public test::ShellFixture {
+class NativeCallbacksTest : public test::GameFixture {
 protected:
     static void fromHostThread(const std::function<void()>& calls) {
         std::thread host(calls);

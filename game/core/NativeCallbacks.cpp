@@ -1,4 +1,4 @@
-#include "game/shell/NativeCallbacks.h"
+#include "game/core/NativeCallbacks.h"
 
 #include <cctype>
 #include <climits>
@@ -9,8 +9,8 @@
 #include "engine/platform/Application.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Scheduler.h"
-#include "game/shell/GameState.h"
-#include "game/shell/demoClass.h"
+#include "game/core/GameState.h"
+#include "game/core/demoClass.h"
 
 namespace game::native {
 

@@ -8,14 +8,14 @@
 
 #include "engine/audio/RecordingAudio.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/LevelRegistry.h"
+#include "game/core/ScreenFit.h"
 #include "game/levels/morning/IntroView.h"
-#include "game/shell/LevelRegistry.h"
-#include "game/shell/ScreenFit.h"
-#include "game/shell/ShellFixture.h"
+#include "harness/GameFixture.h"
 
 namespace game::test {
 
-class IntroTest : public ShellFixture {
+class IntroTest : public GameFixture {
 protected:
     // Somewhere in the sky: no button there.
     static constexpr stage::Vec2 kAnywhere{384.0f, 700.0f};
@@ -23,12 +23,12 @@ protected:
     static constexpr float kHintToFirstStep = 8.0f;
 
     void SetUp() override {
-        ShellFixture::SetUp();
+        GameFixture::SetUp();
         setDeviceClassGlobals(director().getWinSize());
     }
     void TearDown() override {
         LevelRegistry::instance().clear();
-        ShellFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     IntroView* bootIntro() {
