@@ -6,13 +6,13 @@
 #include "game/core/NativeCallbacks.h"
 #include "game/core/demoClass.h"
 #include "game/kit/Listeners.h"
+#include "game/kit/Parking.h"
 #include "game/kit/ScreenParts.h"
 
 namespace game {
 
 namespace {
 constexpr const char* kLogTag = "MoreAppBTNCommon";
-constexpr stage::Vec2 kParked{100000.0f, 100000.0f};
 }  // namespace
 
 MoreAppBTNCommon* MoreAppBTNCommon::create() { return stage::createAutoreleased<MoreAppBTNCommon>(); }
@@ -22,7 +22,7 @@ bool MoreAppBTNCommon::init() {
     hidePromotions();
     picture_ = stage::Sprite::create();
     if (!picture_) return false;
-    picture_->setPosition(kParked);
+    park(picture_);
     addChild(picture_, 20);
     picture_->setVisible(false);
     touchListener_ = addTouchHandlers(this, false);

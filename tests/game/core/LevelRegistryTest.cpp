@@ -57,5 +57,38 @@ TEST_F(LevelRegistryTest, ScenesAreFoundByTheirClassName) {
     EXPECT_EQ(registry.sceneNames(), (std::vector<std::string>{"Fight_view", "KissingView"}));
 }
 
+// Plain factories, as a folder's table lists them.
+std::vector<std::string> madeByTables;
+stage::Scene* makeOpening() {
+    madeByTables.push_back("opening");
+    return nullptr;
+}
+stage::Scene* makeTreatment() {
+    madeByTables.push_back("treatment");
+    return nullptr;
+}
+
+TEST_F(LevelRegistryTest, AFoldersTablesRegisterItsLevelsRowByRow) {
+    static constexpr LevelEntry kLevels[] = {
+        {6, &makeOpening},
+        {7, &makeOpening, &makeTreatment},
+        {14, &makeOpening},
+    };
+    static constexpr SceneEntry kScenes[] = {{"Hospital_view", &makeTreatment}};
+    madeByTables.clear();
+    stage::test::LogCapture log("levels");
+    registry.addLevels(kLevels);
+    registry.addScenes(kScenes);
+    EXPECT_EQ(log.count(), 1u) << "level 14 is refused";
+    EXPECT_FALSE(registry.hasLevel(14));
+    registry.makeFirstScene(6);
+    registry.makeReplayScene(6);
+    registry.makeFirstScene(7);
+    registry.makeReplayScene(7);
+    registry.makeScene("Hospital_view");
+    EXPECT_EQ(madeByTables,
+              (std::vector<std::string>{"opening", "opening", "opening", "treatment", "treatment"}));
+}
+
 }  // namespace
 }  // namespace game

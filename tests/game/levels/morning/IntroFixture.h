@@ -1,59 +1,60 @@
 // The introduction dialogue on stage with the stand-in pack, on a portrait window with the tall
-// layout the game always takes, and helpers that play it the way a child does.
+// layout the game always takes; where its nodes are found, and helpers that play it the way a child
+// does.
 #pragma once
 
-#include <functional>
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
-#include "engine/audio/RecordingAudio.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "game/core/LevelRegistry.h"
-#include "game/core/ScreenFit.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "game/kit/Parking.h"
 #include "game/levels/morning/IntroView.h"
-#include "harness/GameFixture.h"
+#include "harness/LevelFixture.h"
 
 namespace game::test {
 
-class IntroTest : public GameFixture {
+class IntroTest : public LevelFixture {
 protected:
     // Somewhere in the sky: no button there.
     static constexpr stage::Vec2 kAnywhere{384.0f, 700.0f};
     // The first touch, 1 s to the opening line, 6 s, 1 s.
     static constexpr float kHintToFirstStep = 8.0f;
 
-    void SetUp() override {
-        GameFixture::SetUp();
-        setDeviceClassGlobals(director().getWinSize());
-    }
-    void TearDown() override {
-        LevelRegistry::instance().clear();
-        GameFixture::TearDown();
-    }
-
     IntroView* bootIntro() {
         boot(IntroView::createScene());
         step();
         return intro();
     }
-    IntroView* intro() const { return dynamic_cast<IntroView*>(runningLayer()); }
+    IntroView* intro() const { return level<IntroView>(); }
+
+    stage::SkeletonNode* character(int index) const {
+        return dynamic_cast<stage::SkeletonNode*>(findByFile(intro::kCharacters[index].json));
+    }
+    stage::SkeletonNode* handshake() const {
+        return dynamic_cast<stage::SkeletonNode*>(findByFile(intro::kHandshakeJson));
+    }
+    stage::Node* pauseButton() const { return findByFile("Setting_Level.png"); }
+    stage::Node* nextButton() const { return findByFile(intro::kNextButton); }
+    // The bubble shows one thought's picture or the other's.
+    stage::Sprite* thinkBubble() const {
+        for (const intro::IntroThought& thought : intro::kIntroThoughts)
+            if (auto* bubble = dynamic_cast<stage::Sprite*>(findByFile(thought.picture))) return bubble;
+        return nullptr;
+    }
+    stage::Label* thinkText() const { return findFirst<stage::Label>(thinkBubble()); }
+    stage::Node* startHint() const { return findByFile(intro::kStartHintPanel)->getParent(); }
+    bool startHintShown() const { return startHint()->getPosition() != kParkedPlace; }
 
     void tapAnywhere() { tap(kAnywhere); }
 
-    // Steps frame by frame until the condition holds; the seconds it took, or -1 past the limit.
-    float waitFor(const std::function<bool()>& condition, float limit) {
-        int frames = 0;
-        int most = static_cast<int>(limit / kFrame) + 1;
-        while (!condition()) {
-            if (frames++ >= most) return -1.0f;
-            step();
-        }
-        return static_cast<float>(frames) * kFrame;
-    }
     float waitForStep(int number, float limit = 10.0f) {
         return waitFor([&] { return intro() && intro()->getStep() == number; }, limit);
     }
-    bool nextReady() const { return intro()->getNextButton()->getScaleX() == 1.0f; }
+    bool nextReady() const { return nextButton()->getScaleX() == 1.0f; }
 
     // From a fresh scene: the touch that takes the start hint away, on to the start of step 1.
     void startDialogue() {
@@ -70,36 +71,10 @@ protected:
             ASSERT_GT(waitForStep(now + 1, 1.0f), -1.0f) << "step " << now + 1;
         }
     }
-
-    // The effect files asked for from call number `from` on.
-    std::vector<std::string> effectsFrom(std::size_t from) const {
-        std::vector<std::string> files;
-        const std::vector<stage::AudioCall>& calls = audio().calls();
-        for (std::size_t i = from; i < calls.size(); ++i)
-            if (calls[i].op == stage::AudioCall::Op::PlayEffect) files.push_back(calls[i].file);
-        return files;
-    }
-    // The last play of the file from call number `from` on, or nullptr.
-    const stage::AudioCall* lastPlay(const std::string& file, std::size_t from = 0) const {
-        const std::vector<stage::AudioCall>& calls = audio().calls();
-        for (std::size_t i = calls.size(); i > from; --i)
-            if (calls[i - 1].op == stage::AudioCall::Op::PlayEffect && calls[i - 1].file == file) return &calls[i - 1];
-        return nullptr;
-    }
-    // Whether the first play of the file comes straight after stops that include the given id.
-    bool stopsBefore(const std::string& file, unsigned stoppedId) const {
-        const std::vector<stage::AudioCall>& calls = audio().calls();
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            if (calls[i].op != stage::AudioCall::Op::PlayEffect || calls[i].file != file) continue;
-            for (std::size_t j = i; j > 0 && calls[j - 1].op == stage::AudioCall::Op::StopEffect; --j)
-                if (calls[j - 1].id == stoppedId) return true;
-            return false;
-        }
-        return false;
-    }
 };
 
-// The lines in the order the dialogue speaks them, from the start hint to the level-complete popup.
+// The lines in the order the dialogue speaks them, from the start hint to the level-complete popup,
+// which stops them all as it comes.
 inline const std::vector<std::string>& dialogueSounds() {
     static const std::vector<std::string> sounds = {
         "tap anywhere on the screen to continue.mp3",
@@ -128,6 +103,7 @@ inline const std::vector<std::string>& dialogueSounds() {
         "catch you guys soon.mp3",
         "Bye Guys.mp3",
         "particle.mp3",
+        kStopAll,
         "welldone.mp3",
     };
     return sounds;

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "IntroFixture.h"
-#include "engine/runtime/TransitionScene.h"
 #include "game/kit/ExitPopup.h"
-#include "game/levels/AllLevels.h"
+#include "game/levels/morning/MorningLevels.h"
 #include "game/shell/LevelScreen.h"
 
 namespace game::test {
@@ -14,22 +13,19 @@ namespace {
 class IntroPlaythroughTest : public IntroTest {
 protected:
     // Waits for a transition to hand over to the scene it brings in.
-    bool settled() {
-        return waitFor([&] { return !dynamic_cast<stage::TransitionScene*>(runningScene()) && intro(); }, 3.0f) >= 0.0f;
-    }
+    bool settled() { return waitForScene<IntroView>(3.0f) != nullptr; }
 };
 
 TEST_F(IntroPlaythroughTest, FromTheLevelSelectToTheLevelCompletePopupWithEveryLineInOrder) {
-    registerAllLevels();
     boot(LevelScreen::createScene());
     auto* levels = dynamic_cast<LevelScreen*>(runningLayer());
     ASSERT_NE(levels, nullptr);
     // The level select takes touches from 2.1 s on.
     advance(2.2f);
-    std::size_t from = audio().calls().size();
-    tapOn(levels->getLevelButton(3));
+    std::size_t from = timeline().size();
+    tapOn(levels->getLevelButton(morning::kIntroLevel));
     ASSERT_TRUE(settled());
-    EXPECT_EQ(whichLevel, 3);
+    EXPECT_EQ(whichLevel, morning::kIntroLevel);
 
     advance(1.5f);
     tapAnywhere();
@@ -41,7 +37,7 @@ TEST_F(IntroPlaythroughTest, FromTheLevelSelectToTheLevelCompletePopupWithEveryL
     // The level button's own two sounds, then the dialogue's.
     std::vector<std::string> expected = {"common pick.mp3", "particle 1.mp3"};
     expected.insert(expected.end(), dialogueSounds().begin(), dialogueSounds().end());
-    EXPECT_EQ(effectsFrom(from), expected);
+    EXPECT_EQ(filesPlayed(from), expected);
     EXPECT_TRUE(IsWellDonePopup);
 
     // Replay opens the dialogue afresh, start hint first.
@@ -51,7 +47,7 @@ TEST_F(IntroPlaythroughTest, FromTheLevelSelectToTheLevelCompletePopupWithEveryL
     tapOn(popup->getReplayButton());
     ASSERT_GT(waitFor([&] { return intro() && intro() != finished; }, 3.0f), -1.0f);
     ASSERT_TRUE(settled());
-    EXPECT_TRUE(intro()->isStartHintShown());
+    EXPECT_TRUE(startHintShown());
     EXPECT_EQ(intro()->getStep(), 0);
 }
 

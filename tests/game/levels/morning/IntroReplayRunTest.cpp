@@ -32,10 +32,11 @@ TEST(IntroReplayRun, TheProgramPlaysTheReplayToTheLevelCompletePopupWithEveryLin
         if (kind == "scene") inIntro = event.value("name", "") == "IntroView";
         if (!inIntro || popup) continue;
         if (kind == "sfx") sounds.push_back(event.value("file", ""));
+        if (kind == "sfx-stop-all") sounds.push_back(kStopAll);
         if (kind == "add" && event.value("name", "") == "ExitPopup") {
             popup = true;
             EXPECT_EQ(event.value("z", 0), 100000);
-            EXPECT_EQ(event.value("tag", 0), 222);
+            EXPECT_EQ(event.value("tag", 0), kModalTag);
         }
     }
     EXPECT_TRUE(popup) << "the level-complete popup never came";

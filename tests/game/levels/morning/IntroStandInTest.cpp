@@ -25,28 +25,28 @@ TEST_F(IntroTest, EverySkeletonHasEveryAnimationTheDialogueMayAskOfIt) {
         if (name) asked[skeleton].insert(name);
     };
     for (const IntroStep& step : kIntroSteps) {
-        stage::SkeletonNode* speaker = scene->getCharacter(step.speaker);
+        stage::SkeletonNode* speaker = character(step.speaker);
         for (const char* name : step.animations) ask(speaker, name);
         ask(speaker, step.secondOnZeroBit);
         if (step.kind == StepKind::Handshake) {
-            ask(scene->getCharacter(LisaSide), step.animations[0]);
-            ask(scene->getHandshake(), step.animations[0]);
+            ask(character(LisaSide), step.animations[0]);
+            ask(handshake(), step.animations[0]);
         }
     }
     stage::Random::shared().seed(5);
-    for (int character = 0; character < kCharacterCount; ++character) {
-        stage::SkeletonNode* skeleton = scene->getCharacter(character);
+    for (int index = 0; index < kCharacterCount; ++index) {
+        stage::SkeletonNode* skeleton = character(index);
         ask(skeleton, "Idle");
         for (const IntroReaction& reaction : kReactions) {
             ask(skeleton, reaction.set);
             ask(skeleton, reaction.then);
         }
         for (int draw = 0; draw < 2000; ++draw)
-            for (const char* name : pickIdleAnimations(character, 0).run) ask(skeleton, name);
+            for (const char* name : pickIdleAnimations(index, 0).run) ask(skeleton, name);
     }
-    for (const char* name : {"Hear", "Laugh", "Happy_2"}) ask(scene->getCharacter(John), name);
-    for (const char* name : {"Secret Telling", "Laugh", "Happy_2"}) ask(scene->getCharacter(Robin), name);
-    ask(scene->getHandshake(), "Idle");
+    for (const char* name : {"Hear", "Laugh", "Happy_2"}) ask(character(John), name);
+    for (const char* name : {"Secret Telling", "Laugh", "Happy_2"}) ask(character(Robin), name);
+    ask(handshake(), "Idle");
 
     for (const auto& [skeleton, names] : asked)
         for (const std::string& name : names)

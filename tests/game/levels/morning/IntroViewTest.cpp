@@ -33,25 +33,25 @@ TEST_F(IntroTest, TheFirstTouchOnlyTakesTheStartHintAwayEvenOnThePauseButton) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(whichLevel, 3);
     EXPECT_EQ(audio().backgroundMusicFile(), "intro view music.mp3");
-    ASSERT_TRUE(view->isStartHintShown());
+    ASSERT_TRUE(startHintShown());
     advance(1.2f);
-    EXPECT_EQ(effectsFrom(0), std::vector<std::string>{"tap anywhere on the screen to continue.mp3"});
+    EXPECT_EQ(filesPlayed(), std::vector<std::string>{"tap anywhere on the screen to continue.mp3"});
 
-    tapOn(view->getPauseButton());
+    tapOn(pauseButton());
     advance(0.5f);
-    EXPECT_FALSE(view->isStartHintShown());
-    EXPECT_EQ(view->getStartHintLayer()->getPosition(), stage::Vec2(100000.0f, 100000.0f));
+    EXPECT_FALSE(startHintShown());
+    EXPECT_EQ(startHint()->getPosition(), kParkedPlace);
     EXPECT_EQ(findFirst<ExitPopUp1>(), nullptr);
 
     // 1 s to the opening line, 6 s, then 1 s to step 1.
     float waited = waitForStep(1, kHintToFirstStep);
     EXPECT_NEAR(waited + 0.5f + kFrame, kHintToFirstStep, kSlack);
-    EXPECT_EQ(effectsFrom(0), (std::vector<std::string>{"tap anywhere on the screen to continue.mp3",
+    EXPECT_EQ(filesPlayed(), (std::vector<std::string>{"tap anywhere on the screen to continue.mp3",
                                                         "Hey an interesting conversation is going on.mp3",
                                                         "Hello guys I am Lisa.mp3"}));
 
     // From now on the pause button pauses.
-    tapOn(view->getPauseButton());
+    tapOn(pauseButton());
     advance(0.5f);
     EXPECT_NE(findFirst<ExitPopUp1>(), nullptr);
 }
@@ -94,7 +94,7 @@ TEST_F(IntroTest, EveryStepSpeaksItsLineAndLetsThePlayerGoOnAtItsTime) {
     unsigned previousVoice = 0;
     for (const StepCase& c : kStepCases) {
         SCOPED_TRACE("step " + std::to_string(c.step));
-        std::size_t from = audio().calls().size();
+        std::size_t from = timeline().size();
         if (c.step == 2) previousVoice = view->getVoiceId();
         // Frame by frame from the tap: when the step starts, when its line is asked for, when Next
         // is ready. A tap shortly before that moment must change nothing.
@@ -130,7 +130,7 @@ TEST_F(IntroTest, EveryStepSpeaksItsLineAndLetsThePlayerGoOnAtItsTime) {
         if (previousVoice != 0) {
             EXPECT_TRUE(stopsBefore(c.voice, previousVoice));
         }
-        const stage::AudioCall* line = lastPlay(c.voice, from);
+        const Played* line = lastPlay(c.voice, from);
         ASSERT_NE(line, nullptr);
         EXPECT_NE(line->id, 0u);
         EXPECT_EQ(view->getVoiceId(), line->id);
@@ -161,20 +161,20 @@ TEST_F(IntroTest, HandshakesStandInForRobinJohnAndLisaUntilNextIsReady) {
         SCOPED_TRACE("step " + std::to_string(c.step));
         playTo(c.step - 1);
         ASSERT_GT(waitFor([&] { return nextReady(); }, 10.0f), -1.0f);
-        std::size_t from = audio().calls().size();
+        std::size_t from = timeline().size();
         tapAnywhere();
         ASSERT_GT(waitForStep(c.step, 1.0f), -1.0f);
 
-        stage::SkeletonNode* shake = view->getHandshake();
+        stage::SkeletonNode* shake = handshake();
         EXPECT_TRUE(shake->isVisible());
         ASSERT_NE(shake->getCurrent(0), nullptr);
         EXPECT_EQ(shake->getCurrent(0)->getAnimationName(), c.animation);
         ASSERT_NE(shake->getCurrent(0)->getNext(), nullptr);
         EXPECT_EQ(shake->getCurrent(0)->getNext()->getAnimationName(), "Idle");
         EXPECT_TRUE(shake->getCurrent(0)->getNext()->getLoop());
-        for (int hidden : {Robin, John, LisaSide, LisaBack}) EXPECT_FALSE(view->getCharacter(hidden)->isVisible());
+        for (int hidden : {Robin, John, LisaSide, LisaBack}) EXPECT_FALSE(character(hidden)->isVisible());
         for (int player : {c.speaker, static_cast<int>(LisaSide)})
-            EXPECT_EQ(view->getCharacter(player)->getCurrent(0)->getAnimationName(), c.animation);
+            EXPECT_EQ(character(player)->getCurrent(0)->getAnimationName(), c.animation);
 
         // The greeting is heard beside the line, which stays the scene's voice.
         float greeted = waitFor([&] { return lastPlay("hi.mp3", from) != nullptr; }, 3.0f);
@@ -184,8 +184,8 @@ TEST_F(IntroTest, HandshakesStandInForRobinJohnAndLisaUntilNextIsReady) {
         // 3 s in the three come back together, and Next grows from then.
         float back = waitFor([&] { return !shake->isVisible(); }, 3.0f);
         EXPECT_NEAR(greeted + back, 3.0f, kSlack);
-        for (int shown : {Robin, John, LisaSide}) EXPECT_TRUE(view->getCharacter(shown)->isVisible());
-        EXPECT_FALSE(view->getCharacter(LisaBack)->isVisible());
+        for (int shown : {Robin, John, LisaSide}) EXPECT_TRUE(character(shown)->isVisible());
+        EXPECT_FALSE(character(LisaBack)->isVisible());
         EXPECT_FALSE(nextReady());
     }
 }
@@ -205,17 +205,17 @@ const ThoughtCase kThoughts[] = {
 };
 
 TEST_F(IntroTest, ThoughtsGrowInTheBubbleAndShrinkBeforeNextIsReady) {
-    IntroView* view = bootIntro();
+    ASSERT_NE(bootIntro(), nullptr);
     startDialogue();
     for (const ThoughtCase& c : kThoughts) {
         SCOPED_TRACE("step " + std::to_string(c.step));
         playTo(c.step);
-        stage::Sprite* bubble = view->getThinkBubble();
+        stage::Sprite* bubble = thinkBubble();
         EXPECT_EQ(bubble->getPosition(), c.place);
         EXPECT_EQ(bubble->getFileName(), c.picture);
         EXPECT_EQ(bubble->isFlippedX(), c.mirrored);
-        EXPECT_EQ(view->getThinkText()->getString(), c.text);
-        EXPECT_EQ(view->getThinkText()->getFontSize(), c.textSize);
+        EXPECT_EQ(thinkText()->getString(), c.text);
+        EXPECT_EQ(thinkText()->getFontSize(), c.textSize);
         advance(0.4f);
         EXPECT_FLOAT_EQ(bubble->getScaleX(), 1.3f);
         advance(4.3f);
@@ -232,10 +232,10 @@ TEST_F(IntroTest, ReactionsNeverPickTheSpeaker) {
         std::vector<int> reacted(kCharacterCount, 0);
         for (int round = 0; round < kRounds; ++round) {
             std::vector<stage::TrackEntry*> before;
-            for (int i = 0; i < kCharacterCount; ++i) before.push_back(view->getCharacter(i)->setAnimation(0, "Idle", false));
+            for (int i = 0; i < kCharacterCount; ++i) before.push_back(character(i)->setAnimation(0, "Idle", false));
             view->Animation_Random(speaker);
             for (int i = 0; i < kCharacterCount; ++i) {
-                stage::TrackEntry* now = view->getCharacter(i)->getCurrent(0);
+                stage::TrackEntry* now = character(i)->getCurrent(0);
                 bool touched = now != before[static_cast<std::size_t>(i)] || now->getNext() != nullptr;
                 if (!touched) continue;
                 ++reacted[static_cast<std::size_t>(i)];
@@ -259,20 +259,21 @@ TEST_F(IntroTest, RemindersComeAfterFiftyOneSilentSecondsAndGiveWayToTheNextLine
     IntroView* view = bootIntro();
     startDialogue();
     unsigned line = view->getVoiceId();
-    std::size_t from = audio().calls().size();
-    auto reminder = [&]() -> const stage::AudioCall* {
+    std::size_t from = timeline().size();
+    std::size_t callsFrom = audio().calls().size();
+    auto reminder = [&]() -> const Played* {
         for (const std::string& file : kReminderLines)
-            if (const stage::AudioCall* call = lastPlay(file, from)) return call;
+            if (const Played* played = lastPlay(file, from)) return played;
         return nullptr;
     };
     // The count started 1 s before step 1: 31 s of counting, then 20 s.
     float waited = waitFor([&] { return reminder() != nullptr; }, 60.0f);
     EXPECT_NEAR(waited, 50.0f, 1.0f + kSlack);
-    const stage::AudioCall* spoken = reminder();
+    const Played* spoken = reminder();
     ASSERT_NE(spoken, nullptr);
     unsigned reminderId = spoken->id;
     bool lineStopped = false;
-    for (std::size_t i = from; i < audio().calls().size(); ++i)
+    for (std::size_t i = callsFrom; i < audio().calls().size(); ++i)
         lineStopped |= audio().calls()[i].op == stage::AudioCall::Op::StopEffect && audio().calls()[i].id == line;
     EXPECT_TRUE(lineStopped);
 
@@ -281,7 +282,7 @@ TEST_F(IntroTest, RemindersComeAfterFiftyOneSilentSecondsAndGiveWayToTheNextLine
     advance(0.1f);
     EXPECT_TRUE(stopsBefore("Hi I am Jack I just.mp3", reminderId));
     // The touch started the count again: no reminder for the next 50 s.
-    std::size_t afterTouch = audio().calls().size();
+    std::size_t afterTouch = timeline().size();
     advance(45.0f);
     for (const std::string& file : kReminderLines) EXPECT_EQ(lastPlay(file, afterTouch), nullptr);
 }
@@ -291,7 +292,7 @@ TEST_F(IntroTest, TheFarewellBurstsAndEndsTheLevelInItsPopup) {
     startDialogue();
     int finished = HowManyLevelPlayed;
     playTo(21);
-    std::size_t from = audio().calls().size();
+    std::size_t from = timeline().size();
     float burst = waitFor([&] { return lastPlay("particle.mp3", from) != nullptr; }, 5.0f);
     EXPECT_NEAR(burst, 3.8f, kSlack);
     float end = waitFor([&] { return findFirst<ExitPopup>() != nullptr; }, 4.0f);
@@ -301,14 +302,14 @@ TEST_F(IntroTest, TheFarewellBurstsAndEndsTheLevelInItsPopup) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getParent(), view);
     EXPECT_EQ(popup->getLocalZOrder(), 100000);
-    EXPECT_EQ(popup->getTag(), 222);
+    EXPECT_EQ(popup->getTag(), kModalTag);
     EXPECT_TRUE(IsWellDonePopup);
     EXPECT_EQ(HowManyLevelPlayed, finished + 1);
     EXPECT_EQ(view->getStep(), 21);
     EXPECT_FALSE(nextReady());
 
     // Nothing goes on from here, and no reminder speaks over the popup.
-    std::size_t atEnd = audio().calls().size();
+    std::size_t atEnd = timeline().size();
     tapAnywhere();
     advance(60.0f);
     EXPECT_EQ(view->getStep(), 21);

@@ -6,7 +6,11 @@
 
 #include "WakeupFixture.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Sprite.h"
 #include "engine/skeleton/TrackEntry.h"
+#include "game/kit/ExitPopUp1.h"
+#include "game/kit/ExitPopup.h"
+#include "game/kit/Parking.h"
 #include "game/kit/ParticleSetup.h"
 
 namespace game::test {
@@ -27,18 +31,25 @@ class WakeupViewTest : public WakeupFixture {
 protected:
     // Skips the card, waits out the opening and wakes the girl; returns the frame of the tap.
     int wakeHer() {
-        run(0.5f);
+        advance(0.5f);
         skipCard();
         EXPECT_TRUE(runUntilPlayed(kAsleep, 2.0f));
-        run(7.0f);
+        advance(7.0f);
         int tapped = tapGirl();
         EXPECT_TRUE(woken());
         return tapped;
     }
-    // Runs on until `seconds` after the frame given.
-    void runTo(int fromFrame, float seconds) {
-        int target = fromFrame + framesIn(seconds);
-        if (target > now()) run(static_cast<float>(target - now()) / kFramesPerSecond);
+    // The first view holds the pillow, the second the bed; the zoom sprite shows the first view's
+    // picture, on the layer, drawn after the first view itself.
+    stage::Node* firstView() const { return findByFile("Wakwup_pillow.png")->getParent(); }
+    stage::Node* secondView() const { return findByFile("Wakeup_bed.png")->getParent(); }
+    stage::Node* zoomSprite() const { return findAllByFile("Wakup_Fist_Bg_bed.png").back(); }
+    stage::Node* thinkBubble() const { return findByFile(wakeup::kBubblePicture); }
+    // The louvre shows one of its frames, whichever it is on.
+    stage::Node* swingSprite() const {
+        for (const char* frame : wakeup::kSwingFrames)
+            if (stage::Node* found = findByFile(frame)) return found;
+        return nullptr;
     }
     std::vector<Played> reminders() const {
         std::vector<Played> found;
@@ -48,7 +59,7 @@ protected:
         return found;
     }
     std::string currentAnimation() const {
-        stage::TrackEntry* entry = scene()->getAwakeGirl()->getCurrent(1);
+        stage::TrackEntry* entry = awakeGirl()->getCurrent(wakeup::kIdleTrack);
         return entry ? entry->getAnimationName() : std::string();
     }
 };
@@ -71,14 +82,14 @@ TEST_F(WakeupViewTest, OpeningVoiceFollowsTheCardOnceHoweverItEnds) {
         SetUp();
         bootWakeup();
         if (c.skipAt >= 0.0f) {
-            run(c.skipAt);
+            advance(c.skipAt);
             skipCard();
         }
         ASSERT_TRUE(runUntilPlayed(kAsleep, 15.0f));
         EXPECT_NEAR(frameOf(kAsleep), framesIn(c.asleepAt), 2);
-        EXPECT_EQ(scene()->getChildByTag(1010), nullptr);
+        EXPECT_EQ(card(), nullptr);
 
-        run(30.0f);
+        advance(30.0f);
         EXPECT_EQ(timesPlayed(kAsleep), 1);
         EXPECT_EQ(timesPlayed(kCardVoice), c.narrations);
         if (c.narrations) {
@@ -90,7 +101,7 @@ TEST_F(WakeupViewTest, OpeningVoiceFollowsTheCardOnceHoweverItEnds) {
 
 TEST_F(WakeupViewTest, TheGirlCanBeWokenOnlyOnceTheOpeningIsOver) {
     bootWakeup();
-    run(0.5f);
+    advance(0.5f);
     skipCard();
     ASSERT_TRUE(runUntilPlayed(kAsleep, 2.0f));
     int opening = frameOf(kAsleep);
@@ -98,13 +109,13 @@ TEST_F(WakeupViewTest, TheGirlCanBeWokenOnlyOnceTheOpeningIsOver) {
     runTo(opening, 6.6f);
     tapGirl();
     EXPECT_FALSE(woken());
-    EXPECT_EQ(scene()->getZoomSprite()->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(zoomSprite()->getNumberOfRunningActions(), 0u);
     EXPECT_NEAR(frameOf(kTapPrompt) - opening, framesIn(4.8f), 1);
 
     runTo(opening, 6.9f);
     tapGirl();
     EXPECT_TRUE(woken());
-    EXPECT_GT(scene()->getZoomSprite()->getNumberOfRunningActions(), 0u);
+    EXPECT_GT(zoomSprite()->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(WakeupViewTest, WakeUpChainKeepsItsBeatsAndEndsInTheLevelCompletePopup) {
@@ -115,12 +126,12 @@ TEST_F(WakeupViewTest, WakeUpChainKeepsItsBeatsAndEndsInTheLevelCompletePopup) {
     runTo(tapped, 0.5f);
     tapGirl();
     runTo(tapped, 1.1f);
-    EXPECT_EQ(scene()->getSecondView()->getPosition(), (stage::Vec2{0.0f, 0.0f}));
-    EXPECT_FLOAT_EQ(scene()->getSecondView()->getScale(), 1.0f);
-    EXPECT_EQ(scene()->getFirstView()->getPosition(), (stage::Vec2{100000.0f, 100000.0f}));
-    EXPECT_FLOAT_EQ(scene()->getZoomSprite()->getScale(), 0.0f);
-    EXPECT_TRUE(scene()->getSwingSprite()->isVisible());
-    tapAndCollect(scene()->getAwakeGirl());
+    EXPECT_EQ(secondView()->getPosition(), (stage::Vec2{0.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(secondView()->getScale(), 1.0f);
+    EXPECT_EQ(firstView()->getPosition(), kParkedPlace);
+    EXPECT_FLOAT_EQ(zoomSprite()->getScale(), 0.0f);
+    EXPECT_TRUE(swingSprite()->isVisible());
+    tapBox(awakeGirl());
 
     runTo(tapped, 2.0f);
     EXPECT_EQ(currentAnimation(), "WakeUp");
@@ -128,9 +139,9 @@ TEST_F(WakeupViewTest, WakeUpChainKeepsItsBeatsAndEndsInTheLevelCompletePopup) {
     EXPECT_TRUE(currentAnimation() == "Idle" || currentAnimation() == "Idle_EB") << currentAnimation();
     runTo(tapped, 8.0f);
     EXPECT_EQ(currentAnimation(), "Think");
-    EXPECT_TRUE(scene()->getThinkBubble()->isVisible());
+    EXPECT_TRUE(thinkBubble()->isVisible());
     runTo(tapped, 12.5f);
-    EXPECT_FALSE(scene()->getThinkBubble()->isVisible());
+    EXPECT_FALSE(thinkBubble()->isVisible());
     runTo(tapped, 25.0f);
 
     const struct {
@@ -141,7 +152,7 @@ TEST_F(WakeupViewTest, WakeUpChainKeepsItsBeatsAndEndsInTheLevelCompletePopup) {
         {"Most awaited day is here.mp3", 7.2f},
         {"She is super excited.mp3", 12.2f},
         {"particle.mp3", 18.2f},
-        {"<stop all>", 19.2f},
+        {kStopAll, 19.2f},
         {"welldone.mp3", 19.2f},
     };
     for (const auto& beat : beats) {
@@ -150,10 +161,10 @@ TEST_F(WakeupViewTest, WakeUpChainKeepsItsBeatsAndEndsInTheLevelCompletePopup) {
         EXPECT_NEAR(frameOf(beat.file) - tapped, framesIn(beat.at), 1);
     }
 
-    ExitPopup* complete = popup<ExitPopup>();
+    ExitPopup* complete = layerChild<ExitPopup>();
     ASSERT_NE(complete, nullptr);
     EXPECT_EQ(complete->getLocalZOrder(), 10000);
-    EXPECT_EQ(complete->getTag(), 222);
+    EXPECT_EQ(complete->getTag(), kModalTag);
     EXPECT_TRUE(IsWellDonePopup);
     EXPECT_EQ(HowManyLevelPlayed, 1);
     EXPECT_NE(findFirst<ParticleSetup>(), nullptr);
@@ -165,16 +176,16 @@ TEST_F(WakeupViewTest, PausingDuringTheChainDelaysTheEndByThePausedTime) {
     runTo(tapped, 5.0f);
 
     int paused = now();
-    tapAndCollect(scene()->getPauseButton());
-    run(3.0f);
-    ExitPopUp1* pause = popup<ExitPopUp1>();
+    tapBox(pauseButton());
+    advance(3.0f);
+    ExitPopUp1* pause = layerChild<ExitPopUp1>();
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(pause->getLocalZOrder(), 100000);
-    EXPECT_EQ(pause->getTag(), 222);
+    EXPECT_EQ(pause->getTag(), kModalTag);
     int resumed = now();
-    tapAndCollect(pause->getNoButton());
-    run(1.0f);
-    EXPECT_EQ(popup<ExitPopUp1>(), nullptr);
+    tapBox(pause->getNoButton());
+    advance(1.0f);
+    EXPECT_EQ(layerChild<ExitPopUp1>(), nullptr);
 
     ASSERT_TRUE(runUntilPlayed("welldone.mp3", 25.0f));
     EXPECT_NEAR(frameOf("welldone.mp3") - tapped, framesIn(19.2f) + (resumed - paused), 2);
@@ -182,27 +193,27 @@ TEST_F(WakeupViewTest, PausingDuringTheChainDelaysTheEndByThePausedTime) {
 
 TEST_F(WakeupViewTest, PauseButtonAnswersOnlyAtFullOpacity) {
     bootWakeup();
-    run(0.5f);
+    advance(0.5f);
     skipCard();
-    run(1.0f);
-    stage::Node* button = scene()->getPauseButton();
+    advance(1.0f);
+    stage::Node* button = pauseButton();
 
     button->setOpacity(254);
-    tapAndCollect(button);
-    run(1.0f);
-    EXPECT_EQ(popup<ExitPopUp1>(), nullptr);
+    tapBox(button);
+    advance(1.0f);
+    EXPECT_EQ(layerChild<ExitPopUp1>(), nullptr);
 
     button->setOpacity(255);
-    tapAndCollect(button);
-    run(1.0f);
-    EXPECT_NE(popup<ExitPopUp1>(), nullptr);
+    tapBox(button);
+    advance(1.0f);
+    EXPECT_NE(layerChild<ExitPopUp1>(), nullptr);
     EXPECT_FALSE(IsWellDonePopup);
 }
 
 TEST_F(WakeupViewTest, RemindersComeEveryTwentySecondsUntilAnyone) {
     audio().setEffectLength(30.0f);  // a reminder still speaks when the touch comes
     bootWakeup();
-    run(70.0f);
+    advance(70.0f);
     std::vector<Played> spoken = reminders();
     ASSERT_EQ(spoken.size(), 3u);
     EXPECT_NEAR(spoken[0].frame, 31 + framesIn(20.0f), 2);
@@ -224,20 +235,20 @@ TEST_F(WakeupViewTest, FirstTouchAnywhereEndsTheReminders) {
         SetUp();
         audio().setEffectLength(30.0f);
         bootWakeup();
-        run(21.0f);
+        advance(21.0f);
         ASSERT_EQ(reminders().size(), 1u);
         unsigned speaking = reminders().front().id;
 
         if (c.onPauseButton) {
-            tapAndCollect(scene()->getPauseButton());
-            run(1.0f);
-            ASSERT_NE(popup<ExitPopUp1>(), nullptr);
-            tapAndCollect(popup<ExitPopUp1>()->getNoButton());
+            tapBox(pauseButton());
+            advance(1.0f);
+            ASSERT_NE(layerChild<ExitPopUp1>(), nullptr);
+            tapBox(layerChild<ExitPopUp1>()->getNoButton());
         } else {
-            tapAndCollect(700.0f, 150.0f);
+            tap(700.0f, 150.0f);
         }
         EXPECT_TRUE(stopped(speaking));
-        run(70.0f);
+        advance(70.0f);
         EXPECT_EQ(reminders().size(), 1u);
         EXPECT_FALSE(woken());
     }
@@ -254,7 +265,7 @@ TEST_F(WakeupViewTest, AwakeGirlSpeaksTheVoiceFileOfEachNewAnimationThatShips) {
     std::string last;
     auto watch = [&](float seconds) {
         for (int i = 0; i < framesIn(seconds); ++i) {
-            run(1.0f / kFramesPerSecond);
+            advance(1.0f / kFramesPerSecond);
             std::string name = currentAnimation();
             entriesOfIdleEb += name == "Idle_EB" && last != "Idle_EB";
             last = name;
@@ -281,13 +292,13 @@ TEST_F(WakeupViewTest, AwakeGirlSpeaksTheVoiceFileOfEachNewAnimationThatShips) {
 TEST_F(WakeupViewTest, WithoutItsAssetsTheSceneStillTellsItsStory) {
     stage::Files::instance().setSearchPaths({STAGE_FIXTURES_DIR});
     bootWakeup();
-    run(12.0f);
+    advance(12.0f);
     // Every line is still asked for, on time; the empty skeletons simply cannot be tapped.
     EXPECT_NEAR(frameOf(kCardVoice), framesIn(1.0f), 1);
     EXPECT_NEAR(frameOf(kAsleep), framesIn(11.4f), 2);
-    run(8.0f);
-    tapAndCollect(384.0f, 400.0f);
-    run(1.0f);
+    advance(8.0f);
+    tap(384.0f, 400.0f);
+    advance(1.0f);
     EXPECT_FALSE(woken());
 }
 

@@ -62,7 +62,7 @@ TEST_F(LevelScreenTest, EachPageShowsItsLevelsAndTheArrowsMarkTheEnds) {
         EXPECT_EQ(screen->getNextButton()->getOpacity(), c.nextOpacity);
     }
     LevelScreen* screen = runningAs<LevelScreen>();
-    for (int parked : {7, 9}) EXPECT_EQ(screen->getLevelButton(parked)->getPosition(), level_select::kParked);
+    for (int parked : {7, 9}) EXPECT_EQ(screen->getLevelButton(parked)->getPosition(), kParkedPlace);
 }
 
 TEST_F(LevelScreenTest, TheArrowsTurnThePagesAndStopAtTheEnds) {
