@@ -1,5 +1,5 @@
-// A point of the 768 × 1024 design frame as the Parts give it, with the terms that are added after
-// fitting: I5_Width counted on y or x (+1 adds it, -1 takes it away) and a term for the tall layout.
+// A point of the 768 × 1024 design frame as a screen's layout gives it, with the terms that are added
+// after fitting: I5_Width counted on y or x (+1 adds it, -1 takes it away) and a term for the tall layout.
 // Levels, the kit and the variant table write their places this way and fit them with one function.
 #pragma once
 

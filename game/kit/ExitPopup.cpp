@@ -70,10 +70,10 @@ void ExitPopup::createExitPopup() {
 
     buttonPoint1_ = {225.0f * fit.kx, 230.0f * fit.ky};
     buttonPoint2_ = {525.0f * fit.kx, 230.0f * fit.ky};
-    levelButton_ =
-        addPicture(content_, wellDone_ ? "EP_Level.png" : "EP_NO.png", buttonPoint2_ + stage::Vec2{0.0f, kButtonRise}, 0);
+    levelButton_ = addPicture(content_, wellDone_ ? "EP_Level.png" : "EP_NO.png",
+                              buttonPoint2_ + stage::Vec2{0.0f, kButtonRise}, 0);
     replayButton_ = addPicture(content_, wellDone_ ? "EP_Replay.png" : "EP_YES.png",
-                              buttonPoint1_ + stage::Vec2{0.0f, kButtonRise}, 0);
+                               buttonPoint1_ + stage::Vec2{0.0f, kButtonRise}, 0);
     levelButton_->setScale(fit.avg);
     replayButton_->setScale(fit.avg);
 }

@@ -14,8 +14,8 @@ namespace {
 // The entry the beat names, or nullptr (with a log line) when the list has none there.
 template <class Entry>
 const Entry* castEntry(const std::vector<Entry>& entries, const Beat& beat, const char* what) {
-    if (beat.who >= 0 && static_cast<std::size_t>(beat.who) < entries.size() && entries[static_cast<std::size_t>(beat.who)])
-        return &entries[static_cast<std::size_t>(beat.who)];
+    std::size_t index = static_cast<std::size_t>(beat.who);
+    if (beat.who >= 0 && index < entries.size() && entries[index]) return &entries[index];
     stage::Log::warning("kit", "a beat at %.2f s names %s %d, which its cast lacks", static_cast<double>(beat.time),
                         what, beat.who);
     return nullptr;
@@ -60,7 +60,8 @@ stage::FiniteTimeAction* LevelScene::beatStep(const Beat& beat, const BeatCast& 
         int track = beat.track;
         bool loop = beat.loop;
         if (beat.kind == BeatKind::SetAnimation)
-            return stage::CallFunc::create([skeleton, track, name, loop] { skeleton->setAnimation(track, name, loop); });
+            return stage::CallFunc::create(
+                [skeleton, track, name, loop] { skeleton->setAnimation(track, name, loop); });
         return stage::CallFunc::create(
             [skeleton, track, name, loop] { skeleton->addAnimation(track, name, loop, 0.0f); });
     }

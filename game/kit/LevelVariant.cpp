@@ -126,8 +126,9 @@ constexpr LevelVariant kVariants[] = {
         .reminders(Frame, 20.0f).idle(kOneUnderscore),
     Row("Get_ready").pause(CreateSprite, kCreate, 50, kOpacity).startVocal(1.0f).orientation().levelEnd(100000)
         .idle(kOneUnderscore),
-    // Its own Part over the table: the first touch only takes the start hint away, even on the pause
-    // button; the reminders count from the start of the dialogue; a reminder and a line stop each other.
+    // Where the level differs from the shared shape: the first touch only takes the start hint away,
+    // even on the pause button; the reminders count from the start of the dialogue; a reminder and a
+    // line stop each other.
     Row("IntroView").pause(Sprite, kSprite, 10, kIdleAndCheck).levelEnd(100000).reminders(Second, 20.0f, 2)
         .timerFromOpening().oneVoice(),
     Row("ClassView").pause(Sprite, kSprite, 1000, kIdle).startVocal(1.0f).reminders(Second, 20.0f),

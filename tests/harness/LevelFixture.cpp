@@ -85,7 +85,7 @@ float LevelFixture::waitFor(const std::function<bool()>& condition, float limit)
     return static_cast<float>(frames) * kFrame;
 }
 
-stage::Vec2 LevelFixture::onScreen(const stage::Node* node) {
+stage::Vec2 LevelFixture::boxOnScreen(const stage::Node* node) {
     return node->getParent()->getNodeToWorldTransform().apply(node->getBoundingBox()).center();
 }
 

@@ -85,8 +85,8 @@ protected:
     }
 
     // The centre of the node's box on screen (a skeleton's box is its pose's), and a tap there.
-    static stage::Vec2 onScreen(const stage::Node* node);
-    void tapBox(const stage::Node* node) { tap(onScreen(node)); }
+    static stage::Vec2 boxOnScreen(const stage::Node* node);
+    void tapBox(const stage::Node* node) { tap(boxOnScreen(node)); }
 
     void onFrame() override;
 

@@ -64,8 +64,10 @@ private:
     void playTalk(const intro::IntroStep& row);
     void playHandshake(const intro::IntroStep& row);
     void playThought(const intro::IntroStep& row);
+    // What the steps' beats call.
+    BeatCast stepCast();
     void endHandshake();
-    void NextReady();
+    void makeNextReady();
     bool isNextReady() const;
     void pressNext();
     void tellSecret();

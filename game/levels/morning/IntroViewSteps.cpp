@@ -21,7 +21,7 @@ using namespace intro;
 constexpr float kAdvanceDelay = 0.1f;
 constexpr const char* kHandshakeIdle = "Idle";
 
-// What a step's beats call.
+// What a step's beats call, in the order of stepCast's calls.
 enum StepCall : int { kNextReady, kEndHandshake, kBurst };
 
 }  // namespace
@@ -31,7 +31,7 @@ bool IntroView::isNextReady() const {
     return nextButton_->getScaleX() == 1.0f && nextButton_->getNumberOfRunningActions() == 0;
 }
 
-void IntroView::NextReady() { nextButton_->runAction(stage::ScaleTo::create(kNextGrowth, 1.0f)); }
+void IntroView::makeNextReady() { nextButton_->runAction(stage::ScaleTo::create(kNextGrowth, 1.0f)); }
 
 void IntroView::pressNext() {
     nextButton_->runAction(stage::Sequence::create(
@@ -88,7 +88,7 @@ void IntroView::playTalk(const IntroStep& row) {
     } else {
         beats.push_back(Beat::call(waited, kNextReady));
     }
-    runAction(beatSequence(beats, {.calls = {[this] { NextReady(); }, nullptr, [this] { burstCompletion(0.0f); }}}));
+    runAction(beatSequence(beats, stepCast()));
 }
 
 void IntroView::playHandshake(const IntroStep& row) {
@@ -109,13 +109,17 @@ void IntroView::playHandshake(const IntroStep& row) {
         Beat::effect(row.greetingAfter, kGreetingSound),
         Beat::call(row.greetingAfter + row.wait, kEndHandshake),
     };
-    runAction(beatSequence(beats, {.calls = {nullptr, [this] { endHandshake(); }}}));
+    runAction(beatSequence(beats, stepCast()));
+}
+
+BeatCast IntroView::stepCast() {
+    return {.calls = {[this] { makeNextReady(); }, [this] { endHandshake(); }, [this] { burstCompletion(0.0f); }}};
 }
 
 void IntroView::endHandshake() {
     for (int shown : {Robin, John, LisaSide}) character(shown)->setVisible(true);
     handshake_->setVisible(false);
-    NextReady();
+    makeNextReady();
 }
 
 void IntroView::playThought(const IntroStep& row) {
@@ -138,7 +142,7 @@ void IntroView::playThought(const IntroStep& row) {
             sayLine(voice);
         }),
         stage::DelayTime::create(row.wait), stage::EaseBackIn::create(stage::ScaleTo::create(kBubbleTurn, 0.0f)),
-        stage::CallFunc::create([this] { NextReady(); })));
+        stage::CallFunc::create([this] { makeNextReady(); })));
 }
 
 void IntroView::Animation_Random(int excluded) {
