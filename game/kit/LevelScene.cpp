@@ -13,6 +13,7 @@
 #include "game/core/GameState.h"
 #include "game/core/ScreenFit.h"
 #include "game/core/demoClass.h"
+#include "game/kit/DesignPlace.h"
 #include "game/kit/ExitPopUp1.h"
 #include "game/kit/ExitPopup.h"
 #include "game/kit/Listeners.h"

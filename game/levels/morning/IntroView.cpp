@@ -2,13 +2,13 @@
 
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/GameState.h"
 #include "game/core/ScreenFit.h"
+#include "game/core/WindowSize.h"
 #include "game/kit/DesignPlace.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/Parking.h"
@@ -96,7 +96,7 @@ void IntroView::createContent() {
     audio.stopBackgroundMusic();
     audio.playBackgroundMusic(kMusic, true);
 
-    stage::Size window = stage::Director::getInstance()->getWinSize();
+    stage::Size window = windowSize();
     background_ = createSprite(this, "intro_bg.jpg", window.width / 2.0f, window.height / 2.0f, 0);
     sun_ = createSprite(this, kSun, fitted(kSunPlace), 0);
     sun_->runAction(stage::RepeatForever::create(stage::RotateBy::create(kSunTurnSeconds, kSunTurnDegrees)));
