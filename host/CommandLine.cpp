@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "game/shell/LevelRegistry.h"
+#include "game/core/LevelRegistry.h"
 #include "host/NativeCallbackTable.h"
 #include "host/ReplayScript.h"
 
