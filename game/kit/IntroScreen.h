@@ -25,6 +25,10 @@ namespace game {
 
 class IntroScreen : public stage::Layer {
 public:
+    // Where the scenes put it: over everything of theirs, found again by its tag.
+    static constexpr int kSceneZ = 10000;
+    static constexpr int kSceneTag = 1010;
+
     static IntroScreen* create();
     // A scene holding a new overlay; nothing calls it.
     static stage::Scene* createScene();

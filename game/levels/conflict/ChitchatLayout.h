@@ -5,6 +5,8 @@
 #include <array>
 
 #include "engine/base/Math.h"
+#include "game/kit/DesignPlace.h"
+#include "game/kit/ThinkBubble.h"
 #include "game/levels/conflict/ChitchatScript.h"
 
 namespace game::chitchat {
@@ -15,24 +17,21 @@ enum Character : int { GirlAtPhone = Girl, BoyAtPhone = Boy, GirlFace = 2, BoyFa
 inline constexpr int kCharacterCount = 4;
 constexpr int faceOf(int person) { return GirlFace + person; }
 
-// A skeleton's design place; `lowered` subtracts I5_Width and `raise` is added unconverted, both
-// after fitting.
+// A skeleton's design place, with `raise` added to y unconverted after fitting, and its scale.
 struct CharacterSetup {
     const char* json = "";
     const char* atlas = "";
-    float x = 0.0f;
-    float y = 0.0f;
-    bool lowered = false;
+    DesignPlace place;
     float raise = 0.0f;
     float scale = 1.0f;
 };
 
 // In Character order; the creation routine makes the boy first, then the girl, then the faces.
 inline constexpr CharacterSetup kCharacters[kCharacterCount] = {
-    {"GIrl.json", "GIrl.atlas", 575.37f, -116.69f, true},
-    {"Chating_Boy.json", "Chating_Boy.atlas", 386.0f, -145.92f},
-    {"Girl_Popup.json", "Girl_Popup.atlas", 184.12f, -261.1f, true, 140.0f, 1.2f},
-    {"popup_boy.json", "popup_boy.atlas", 125.21f, -523.67f, true, 140.0f, 1.06f},
+    {"GIrl.json", "GIrl.atlas", {575.37f, -116.69f, -1.0f}},
+    {"Chating_Boy.json", "Chating_Boy.atlas", {386.0f, -145.92f}},
+    {"Girl_Popup.json", "Girl_Popup.atlas", {184.12f, -261.1f, -1.0f}, 140.0f, 1.2f},
+    {"popup_boy.json", "popup_boy.atlas", {125.21f, -523.67f, -1.0f}, 140.0f, 1.06f},
 };
 
 // Idle picks, drawn by a 32-bit random number modulo the list's length.
@@ -54,7 +53,7 @@ inline constexpr const char* kSystemFont = "Arial Rounded MT Bold";
 // The thought bubbles, by Person; their text hangs from its top left corner inside the bubble.
 struct BubbleSetup {
     const char* picture = "";
-    stage::Vec2 place;  // design
+    DesignPlace place;
     const char* firstText = "";
 };
 inline constexpr BubbleSetup kBubbles[kPeople] = {
@@ -62,20 +61,23 @@ inline constexpr BubbleSetup kBubbles[kPeople] = {
     {"Thinking_popup 1.png", {254.0f, 897.0f}, "Hey!"},
 };
 inline constexpr float kBubbleScale = 1.1f;
-inline constexpr float kThoughtSize = 20.0f;
-inline constexpr stage::Size kThoughtBox{130.0f, 150.0f};
-inline constexpr stage::Vec2 kThoughtPlace{60.0f, 200.0f};
+inline constexpr ThoughtStyle kThoughtStyle{
+    .font = kSystemFont,
+    .systemFont = true,
+    .size = 20.0f,
+    .box = {130.0f, 150.0f},
+    .anchor = {0.0f, 1.0f},
+    .place = {60.0f, 200.0f},
+};
 
-// The chat line: a plain place lowered by I5_Width, its box hanging from the top left corner.
+// The chat line: a plain place (not fitted) lowered by I5_Width, its box hanging from the top left
+// corner.
 inline constexpr float kMessageSize = 30.0f;
 inline constexpr stage::Size kMessageBox{450.0f, 150.0f};
 inline constexpr stage::Vec2 kMessagePlace{250.0f, 290.0f};
 
 inline constexpr const char* kNextButton = "next_btn use.png";
-inline constexpr stage::Vec2 kNextPlace{384.0f, 512.0f};
-
-// The completion burst's place (a phase burst shows at the top edge whatever it is given).
-inline constexpr stage::Vec2 kBurstPlace{384.0f, 512.0f};
+inline constexpr DesignPlace kNextPlace{384.0f, 512.0f};
 
 inline constexpr const char* kNarration = "Lisa and John after a tiring day, having a casual chit chat on messenger.";
 inline constexpr const char* kNarrationVoice = "Lisa and John after a tiring day, having a casual chit.mp3";

@@ -1,10 +1,11 @@
-// Where the teasing scene's nodes stand, what its characters idle with, and the animations of the
-// boys' nudge.
+// Where the teasing scene's nodes stand and what its characters idle with.
 #pragma once
 
 #include <array>
 
 #include "engine/base/Math.h"
+#include "game/kit/DesignPlace.h"
+#include "game/kit/ThinkBubble.h"
 
 namespace game::teasing {
 
@@ -12,18 +13,17 @@ namespace game::teasing {
 enum Character : int { Girl = 0, SecondBoy = 1, FirstBoy = 2 };
 inline constexpr int kCharacterCount = 3;
 
-// A skeleton's design place; I5_Width comes off y after fitting.
 struct CharacterSetup {
     const char* json = "";
     const char* atlas = "";
-    float x = 0.0f;
-    float y = 0.0f;
+    DesignPlace place;
 };
 
+// I5_Width comes off every y after fitting.
 inline constexpr CharacterSetup kCharacters[kCharacterCount] = {
-    {"Teasing_Girl.json", "Teasing_Girl.atlas", 197.99f, -85.74f},
-    {"Teas_Boy_2.json", "Teas_Boy_2.atlas", 565.7f, -94.01f},
-    {"Boy_1_Teas.json", "Boy_1_Teas.atlas", 736.05f, -95.68f},
+    {"Teasing_Girl.json", "Teasing_Girl.atlas", {197.99f, -85.74f, -1.0f}},
+    {"Teas_Boy_2.json", "Teas_Boy_2.atlas", {565.7f, -94.01f, -1.0f}},
+    {"Boy_1_Teas.json", "Boy_1_Teas.atlas", {736.05f, -95.68f, -1.0f}},
 };
 
 // Idle picks, drawn by a 32-bit random number modulo the list's length: the girl says "Idle" five
@@ -33,16 +33,21 @@ inline constexpr const char* kBoyIdles[] = {"Idle", "Idle", "Idle", "Idle_EB"};
 
 inline constexpr const char* kBackground = "TV_bg.png";
 inline constexpr const char* kNextButton = "next_btn use.png";
-inline constexpr stage::Vec2 kNextPlace{384.0f, 512.0f};
+inline constexpr DesignPlace kNextPlace{384.0f, 512.0f};
 
 inline constexpr const char* kBubble = "Thinking_popup 1.png";
-inline constexpr stage::Vec2 kBubblePlace{311.12f, 808.51f};
+inline constexpr DesignPlace kBubblePlace{311.12f, 808.51f};
 inline constexpr float kBubbleScale = 1.1f;
 inline constexpr const char* kThought = "What a stupid guys they are!";
 inline constexpr const char* kSystemFont = "Arial Rounded MT Bold";
-inline constexpr float kThoughtSize = 25.0f;
-inline constexpr stage::Size kThoughtBox{150.0f, 100.0f};
-inline constexpr stage::Vec2 kThoughtPlace{65.0f, 200.0f};
+inline constexpr ThoughtStyle kThoughtStyle{
+    .font = kSystemFont,
+    .systemFont = true,
+    .size = 25.0f,
+    .box = {150.0f, 100.0f},
+    .anchor = {0.0f, 1.0f},
+    .place = {65.0f, 200.0f},
+};
 
 inline constexpr const char* kNarration =
     "Lisa just finished her class and she is waiting for her friends  in the lobby. They are planning to go to "
@@ -51,13 +56,5 @@ inline constexpr const char* kNarrationVoice = "Lisa just finished her class and
 inline constexpr float kNarrationDelay = 1.0f;
 inline constexpr float kNarrationSeconds = 10.0f;
 inline constexpr float kNarrationTail = 3.0f;
-
-// While the player waits, the first boy nudges the second this often.
-inline constexpr float kNudgeEvery = 10.0f;
-inline constexpr const char* kFirstBoyNudge = "Boy_Touch";
-inline constexpr const char* kSecondBoyNudge = "Touch_Boy";
-
-inline constexpr const char* kFirstBoyVoice = "Boy_1_Teasing.mp3";
-inline constexpr const char* kSecondBoyVoice = "Boy_2_Teasing.mp3";
 
 }  // namespace game::teasing
