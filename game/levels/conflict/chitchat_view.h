@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "game/kit/LevelScene.h"
 #include "game/kit/StartHint.h"
@@ -37,6 +38,7 @@ public:
 
 protected:
     void createContent() override;
+    std::string backgroundMusic() const override { return chitchat::kMusic; }
     NameList reminderLines() const override { return chitchat::kReminders; }
     NameList idleVoicePrefixes() const override { return chitchat::kVoicePrefixes; }
     // The first touch of the scene, whatever it lands on, ends the reminders for good.
