@@ -1,6 +1,7 @@
 #include "game/kit/StartHint.h"
 
 #include "engine/action/Actions.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -16,6 +17,7 @@ constexpr stage::Vec2 kPanelPlace{384.0f, 512.0f};
 constexpr stage::Vec2 kHandPlace{384.0f, 300.0f};
 constexpr stage::Vec2 kTextPlace{384.0f, 800.0f};
 constexpr float kFirstPulseDelay = 1.0f;
+constexpr float kVoiceDelay = 1.0f;
 
 }  // namespace
 
@@ -45,6 +47,15 @@ StartHint StartHint::add(stage::Node* parent, const StartHintStyle& style) {
     made.text->setPosition(kTextPlace);
     made.layer->addChild(made.text, 1);
     return made;
+}
+
+void StartHint::sayVoiceSoon(stage::Node* runner, unsigned& voiceId) {
+    unsigned* kept = &voiceId;
+    runner->runAction(stage::Sequence::create(stage::DelayTime::create(kVoiceDelay), stage::CallFunc::create([kept] {
+                                                  stage::Audio& audio = stage::Audio::instance();
+                                                  audio.stopEffect(*kept);
+                                                  *kept = audio.playEffect(kVoice);
+                                              })));
 }
 
 void StartHint::dismiss() {

@@ -31,6 +31,10 @@ public:
     // plain places.
     static StartHint add(stage::Node* parent, const StartHintStyle& style);
 
+    // A second from now, on `runner` (the scene layer): stops the effect `voiceId` holds, says the
+    // card's voice and keeps its id there. `voiceId` must live as long as the runner's actions.
+    static void sayVoiceSoon(stage::Node* runner, unsigned& voiceId);
+
     // Stops the card's own actions and parks it outside the window.
     void dismiss();
 

@@ -21,7 +21,6 @@ using namespace teasing;
 
 constexpr float kTallBackgroundScaleY = 1.3f;
 constexpr StartHintStyle kHintStyle{};
-constexpr float kHintVoiceDelay = 1.0f;
 
 }  // namespace
 
@@ -72,11 +71,7 @@ BeatCast Teasing_view::cast() {
 void Teasing_view::Create_StartingHint() {
     hintShown_ = true;
     hint_ = StartHint::add(this, kHintStyle);
-    runAction(stage::Sequence::create(stage::DelayTime::create(kHintVoiceDelay), stage::CallFunc::create([this] {
-                                          stage::Audio& audio = stage::Audio::instance();
-                                          audio.stopEffect(hintVoiceId_);
-                                          hintVoiceId_ = audio.playEffect(StartHint::kVoice);
-                                      })));
+    StartHint::sayVoiceSoon(this, hintVoiceId_);
 }
 
 void Teasing_view::Hide_StartingHint() {
@@ -84,13 +79,9 @@ void Teasing_view::Hide_StartingHint() {
     hint_.dismiss();
     // The hint's voice plays on into the narration. The story does not wait for the narration's
     // own ending (update opens it once the overlay is gone, however it went).
-    IntroScreen* narration = IntroScreen::create();
-    if (!narration) return;
-    addChild(narration, IntroScreen::kSceneZ, IntroScreen::kSceneTag);
-    narration->StartIntroScreen(
-        kNarrationDelay, kNarration, kNarrationVoice, kNarrationSeconds,
-        stage::Sequence::create(stage::DelayTime::create(kNarrationTail),
-                                stage::CallFunc::create([this] { storyReady_ = true; })));
+    IntroScreen::addTo(this, kNarrationDelay, kNarration, kNarrationVoice, kNarrationSeconds,
+                       stage::Sequence::create(stage::DelayTime::create(kNarrationTail),
+                                               stage::CallFunc::create([this] { storyReady_ = true; })));
 }
 
 void Teasing_view::update(float) {

@@ -27,7 +27,6 @@ constexpr int kTrack = 1;
 constexpr const char* kLipAnimation = "Lipsing";
 constexpr float kTallBackgroundScaleY = 1.3f;
 constexpr StartHintStyle kHintStyle{};
-constexpr float kHintVoiceDelay = 1.0f;
 constexpr stage::Color4B kMessageColour{0, 0, 0, 255};
 // The completion burst stands beneath everything of the scene.
 constexpr int kParticlesZ = 0;
@@ -104,11 +103,7 @@ void chitchat_view::Create_StartingHint() {
     hintShown_ = true;
     hint_ = StartHint::add(this, kHintStyle);
     // The hint's voice and the reminders share one id: the first touch stops either.
-    runAction(stage::Sequence::create(stage::DelayTime::create(kHintVoiceDelay), stage::CallFunc::create([this] {
-                                          stage::Audio& audio = stage::Audio::instance();
-                                          audio.stopEffect(reminderVoiceId_);
-                                          reminderVoiceId_ = audio.playEffect(StartHint::kVoice);
-                                      })));
+    StartHint::sayVoiceSoon(this, reminderVoiceId_);
 }
 
 void chitchat_view::Hide_StartingHint() {
@@ -116,13 +111,9 @@ void chitchat_view::Hide_StartingHint() {
     hint_.dismiss();
     // While the narration stands it takes every touch, so Next answers from the moment it is gone,
     // whether it ran to its end or was skipped.
-    if (IntroScreen* narration = IntroScreen::create()) {
-        addChild(narration, IntroScreen::kSceneZ, IntroScreen::kSceneTag);
-        narration->StartIntroScreen(
-            kNarrationDelay, kNarration, kNarrationVoice, kNarrationSeconds,
-            stage::Sequence::create(stage::DelayTime::create(kNarrationTail),
-                                    stage::CallFunc::create([this] { chatStarted_ = true; })));
-    }
+    IntroScreen::addTo(this, kNarrationDelay, kNarration, kNarrationVoice, kNarrationSeconds,
+                       stage::Sequence::create(stage::DelayTime::create(kNarrationTail),
+                                               stage::CallFunc::create([this] { chatStarted_ = true; })));
     chatStarted_ = true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "KitFixture.h"
 #include "engine/action/Actions.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -52,6 +53,18 @@ TEST_F(KitTest, DismissingTheStartHintStopsItsLayersActionsAndParksIt) {
     hint.dismiss();
     EXPECT_EQ(hint.layer->getPosition(), kParkedPlace);
     EXPECT_EQ(hint.layer->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(KitTest, TheStartHintsVoiceComesASecondLaterInThePlaceOfTheIdItIsGiven) {
+    unsigned voiceId = 0;
+    StartHint::sayVoiceSoon(layer, voiceId);
+    unsigned earlier = voiceId = stage::Audio::instance().playEffect("common pick.mp3");
+    advance(0.9f);
+    EXPECT_EQ(lastEffectId(StartHint::kVoice), 0u);
+    advance(0.2f);
+    EXPECT_TRUE(wasStopped(earlier));
+    EXPECT_NE(voiceId, earlier);
+    EXPECT_EQ(voiceId, lastEffectId(StartHint::kVoice));
 }
 
 }  // namespace

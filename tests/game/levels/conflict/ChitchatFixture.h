@@ -8,20 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "OpeningFixture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/skeleton/TrackEntry.h"
-#include "game/kit/IntroScreen.h"
-#include "game/kit/Parking.h"
-#include "game/kit/StartHint.h"
 #include "game/levels/conflict/ChitchatLayout.h"
 #include "game/levels/conflict/chitchat_view.h"
-#include "harness/LevelFixture.h"
 
 namespace game::test {
 
-class ChitchatFixture : public LevelFixture {
+class ChitchatFixture : public OpeningFixture {
 protected:
     static constexpr const char* kTap = "common pick.mp3";
     static constexpr int kTrack = 1;
@@ -41,13 +38,9 @@ protected:
     stage::Node* bubble(int person) const { return findByFile(chitchat::kBubbles[person].picture); }
     stage::Label* bubbleText(int person) const { return findFirst<stage::Label>(bubble(person)); }
     stage::Node* nextButton() const { return findByFile(chitchat::kNextButton); }
-    stage::Node* pauseButton() const { return findByFile("Setting_Level.png"); }
     // The chat line is the one label standing on the scene layer itself.
     stage::Label* messageText() const { return layerChild<stage::Label>(); }
     std::string typed() const { return messageText()->getString(); }
-    stage::Node* hintLayer() const { return findByFile(StartHint::kHand)->getParent(); }
-    bool hintShown() const { return hintLayer()->getPosition() != kParkedPlace; }
-    IntroScreen* narration() const { return layerChild<IntroScreen>(); }
 
     // What plays on the skeleton's track and what waits behind it, in order.
     static std::vector<std::string> trackOf(const stage::SkeletonNode* skeleton) {
@@ -62,11 +55,6 @@ protected:
     }
 
     void tapAnywhere() { tap(kAnywhere); }
-    void skipNarration() {
-        ASSERT_NE(narration(), nullptr);
-        tapBox(narration()->getSkipButton());
-        ASSERT_GT(waitFor([&] { return narration() == nullptr; }, 1.0f), -1.0f);
-    }
     // From a fresh scene to the chat, Next answering: the hint taken away, the narration skipped.
     void openChat() {
         tapAnywhere();

@@ -7,22 +7,12 @@
 #include "game/core/GameState.h"
 #include "game/kit/ExitPopup.h"
 #include "game/levels/conflict/ConflictLevels.h"
-#include "game/shell/LevelScreen.h"
 
 namespace game::test {
 namespace {
 
 TEST_F(ChitchatFixture, FromTheLevelSelectToTheLevelCompletePopupWithEveryLineInOrder) {
-    boot(LevelScreen::createScene());
-    advance(3.0f);
-    auto* levelSelect = dynamic_cast<LevelScreen*>(runningLayer());
-    ASSERT_NE(levelSelect, nullptr);
-    // Level 8 waits on the second page.
-    tapBox(levelSelect->getNextButton());
-    advance(2.0f);
-    tapBox(levelSelect->getLevelButton(conflict::kChitchatLevel));
-    std::size_t sceneStart = timeline().size();
-    ASSERT_NE(waitForScene<chitchat_view>(3.0f), nullptr);
+    std::size_t sceneStart = startFromLevelSelect<chitchat_view>(conflict::kChitchatLevel);
     EXPECT_EQ(whichLevel, conflict::kChitchatLevel);
     EXPECT_EQ(audio().backgroundMusicFile(), chitchat::kMusic);
 

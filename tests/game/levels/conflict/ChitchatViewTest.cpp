@@ -1,6 +1,6 @@
-// Level 8: the start hint and the narration before the chat, the typewriter and what holds Next
-// back, the 19 steps' faces, bubbles, lines and animations, the touch locks of the thoughts, the lip
-// timers, the reminders, the idle voices and the level's end.
+// Level 8: the typewriter and what holds Next back, the 19 steps' faces, bubbles, lines and
+// animations, the touch locks of the thoughts, the lip timers, the reminders, the idle voices and the
+// level's end. What stands before the chat is OpeningTest's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +15,6 @@ namespace {
 
 using namespace chitchat;
 
-constexpr const char* kNarrationVoiceFile = "Lisa and John after a tiring day, having a casual chit.mp3";
 constexpr int kSlackFrames = 2;
 
 // Every byte prefix of the line, the empty one first.
@@ -23,58 +22,6 @@ std::vector<std::string> prefixesOf(const std::string& line) {
     std::vector<std::string> prefixes;
     for (std::size_t n = 0; n <= line.size(); ++n) prefixes.push_back(line.substr(0, n));
     return prefixes;
-}
-
-TEST_F(ChitchatFixture, OverTheStartHintATouchOnlyTakesItAwayAndSilencesIt) {
-    enum Target { Floor, Next, Pause };
-    const struct {
-        const char* name;
-        Target target;
-    } cases[] = {{"between the rooms", Floor}, {"Next", Next}, {"the pause button", Pause}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::size_t from = timeline().size();
-        bootChitchat();
-        ASSERT_GT(waitFor([&] { return lastPlay(StartHint::kVoice, from) != nullptr; }, 1.2f), -1.0f);
-        unsigned hintVoice = lastPlay(StartHint::kVoice, from)->id;
-        if (c.target == Floor) tapAnywhere();
-        if (c.target == Next) tapBox(nextButton());
-        if (c.target == Pause) tapBox(pauseButton());
-        advance(0.6f);
-
-        EXPECT_FALSE(hintShown());
-        ASSERT_NE(narration(), nullptr);
-        EXPECT_EQ(narration()->getLocalZOrder(), IntroScreen::kSceneZ);
-        EXPECT_EQ(narration()->getTag(), IntroScreen::kSceneTag);
-        EXPECT_EQ(findFirst<ExitPopUp1>(), nullptr);
-        EXPECT_EQ(lastPlay(kTap, from), nullptr);
-        // The hint's voice and the reminders share one id, which every touch stops.
-        EXPECT_TRUE(stopped(hintVoice));
-        EXPECT_GT(waitFor([&] { return lastPlay(kNarrationVoiceFile, from) != nullptr; }, 1.0f), -1.0f);
-    }
-}
-
-TEST_F(ChitchatFixture, NextAnswersFromTheMomentTheNarrationIsGoneHoweverItWent) {
-    const struct {
-        const char* name;
-        bool skip;
-    } cases[] = {{"skipped", true}, {"run to its end", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::size_t from = timeline().size();
-        bootChitchat();
-        tapAnywhere();
-        advance(1.0f);
-        EXPECT_EQ(tapNext(), -1);
-        if (c.skip) {
-            skipNarration();
-        } else {
-            // The voice a second in, 3.5 s of it, three more, and the overlay goes.
-            EXPECT_NEAR(waitFor([&] { return narration() == nullptr; }, 8.0f), 6.5f, 0.1f);
-        }
-        EXPECT_GE(tapNext(), 0);
-        EXPECT_NE(lastPlay("Hey!.mp3", from), nullptr);
-    }
 }
 
 TEST_F(ChitchatFixture, TheTypewriterShowsEveryBytePrefixAndHoldsNextUntilACycleAfterTheLine) {
@@ -307,28 +254,26 @@ TEST_F(ChitchatFixture, TheLastStepBurstsTheParticlesAndEndsInThePopupAtItsOwnZ)
     ASSERT_NE(lastPlay("particle.mp3", from), nullptr);
     EXPECT_NEAR(lastPlay("particle.mp3", from)->frame - tapped, framesIn(kBurstDelay), kSlackFrames);
     // The popup stops every effect as it comes, the burst's sound with them.
-    std::vector<std::string> heard = filesPlayed(from);
-    heard.erase(std::remove(heard.begin(), heard.end(), "boy__Idle_EB.mp3"), heard.end());
-    EXPECT_EQ(heard, (std::vector<std::string>{kTap, "See you soon.mp3", "particle.mp3", kStopAll, "welldone.mp3"}));
+    EXPECT_EQ(withoutSighs(filesPlayed(from)),
+              (std::vector<std::string>{kTap, "See you soon.mp3", "particle.mp3", kStopAll, "welldone.mp3"}));
 }
 
 TEST_F(ChitchatFixture, TheGirlAtHerPhoneSighsWhileSheRaisesHerEyebrows) {
-    // Her prefix "boy_" is taken as written: the file has two underscores in a row.
-    constexpr const char* kSigh = "boy__Idle_EB.mp3";
+    // Her prefix "boy_" is taken as written: the file, kGirlsSigh, has two underscores in a row.
     bootChitchat();
     std::vector<int> sighing;  // frames in which she plays "Idle_EB"
     for (int frame = 0; frame < framesIn(60.0f); ++frame) {
         step();
         if (playing(character(GirlAtPhone)) == "Idle_EB") sighing.push_back(now());
     }
-    std::vector<Played> sighs = plays(kSigh);
+    std::vector<Played> sighs = plays(kGirlsSigh);
     ASSERT_FALSE(sighs.empty());
     for (const Played& sigh : sighs)
         EXPECT_TRUE(std::find(sighing.begin(), sighing.end(), sigh.frame) != sighing.end()) << sigh.frame;
     // Once she has gone back to another animation, her sigh is stopped.
     EXPECT_TRUE(stopped(sighs.front().id));
     for (const Played& played : timeline())
-        EXPECT_TRUE(played.file.find("_Idle") == std::string::npos || played.file == kSigh) << played.file;
+        EXPECT_TRUE(played.file.find("_Idle") == std::string::npos || played.file == kGirlsSigh) << played.file;
 }
 
 }  // namespace

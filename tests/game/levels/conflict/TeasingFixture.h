@@ -7,19 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "OpeningFixture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/skeleton/TrackEntry.h"
-#include "game/kit/IntroScreen.h"
-#include "game/kit/Parking.h"
-#include "game/kit/StartHint.h"
 #include "game/levels/conflict/TeasingScript.h"
 #include "game/levels/conflict/Teasing_view.h"
-#include "harness/LevelFixture.h"
 
 namespace game::test {
 
-class TeasingFixture : public LevelFixture {
+class TeasingFixture : public OpeningFixture {
 protected:
     // The lobby's floor, where no button is.
     static constexpr stage::Vec2 kAnywhere{384.0f, 200.0f};
@@ -34,11 +31,7 @@ protected:
         return dynamic_cast<stage::SkeletonNode*>(findByFile(teasing::kCharacters[index].json));
     }
     stage::Node* nextButton() const { return findByFile(teasing::kNextButton); }
-    stage::Node* pauseButton() const { return findByFile("Setting_Level.png"); }
     stage::Node* bubble() const { return findByFile(teasing::kBubble); }
-    stage::Node* hintLayer() const { return findByFile(StartHint::kHand)->getParent(); }
-    bool hintShown() const { return hintLayer()->getPosition() != kParkedPlace; }
-    IntroScreen* narration() const { return layerChild<IntroScreen>(); }
 
     // The name playing on the character's track, "" when none.
     std::string playing(int index) const {
@@ -54,11 +47,6 @@ protected:
     }
 
     void tapAnywhere() { tap(kAnywhere); }
-    void skipNarration() {
-        ASSERT_NE(narration(), nullptr);
-        tapBox(narration()->getSkipButton());
-        ASSERT_GT(waitFor([&] { return narration() == nullptr; }, 1.0f), -1.0f);
-    }
     // From a fresh scene to the story, Next waiting: the hint taken away, the narration skipped.
     void openStory() {
         tapAnywhere();

@@ -6,22 +6,12 @@
 #include "game/core/GameState.h"
 #include "game/kit/ExitPopup.h"
 #include "game/levels/conflict/ConflictLevels.h"
-#include "game/shell/LevelScreen.h"
 
 namespace game::test {
 namespace {
 
 TEST_F(TeasingFixture, FromTheLevelSelectToTheLevelCompletePopupAndAgain) {
-    boot(LevelScreen::createScene());
-    advance(3.0f);
-    auto* levelSelect = dynamic_cast<LevelScreen*>(runningLayer());
-    ASSERT_NE(levelSelect, nullptr);
-    // Level 6 waits on the second page.
-    tapBox(levelSelect->getNextButton());
-    advance(2.0f);
-    tapBox(levelSelect->getLevelButton(conflict::kTeasingLevel));
-    std::size_t sceneStart = timeline().size();
-    ASSERT_NE(waitForScene<Teasing_view>(3.0f), nullptr);
+    std::size_t sceneStart = startFromLevelSelect<Teasing_view>(conflict::kTeasingLevel);
     EXPECT_EQ(whichLevel, conflict::kTeasingLevel);
 
     advance(0.5f);

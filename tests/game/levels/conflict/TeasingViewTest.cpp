@@ -1,6 +1,5 @@
-// Level 6 beat by beat: the start hint and the narration that stand before the story, the teasing's
-// timeline from the tap on Next (paused or not), the boys' nudges and the idle picks while the player
-// waits.
+// Level 6 beat by beat: the teasing's timeline from the tap on Next (paused or not), the boys' nudges
+// and the idle picks while the player waits. What stands before the story is OpeningTest's.
 #include <gtest/gtest.h>
 
 #include "TeasingFixture.h"
@@ -13,78 +12,9 @@ namespace {
 
 using namespace teasing;
 
-constexpr const char* kNarrationVoiceFile = "Lisa just finished her class and she is waiting.mp3";
 constexpr const char* kTap = "common pick.mp3";
 // A beat may fall a frame or two after its time, as actions start on the frame after their tap.
 constexpr int kSlackFrames = 2;
-
-TEST_F(TeasingFixture, OverTheStartHintATapAnywhereOnlyTakesItAwayAndBringsTheNarration) {
-    enum Target { Floor, Next, Pause };
-    const struct {
-        const char* name;
-        Target target;
-    } cases[] = {{"the floor", Floor}, {"Next", Next}, {"the pause button", Pause}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::size_t from = timeline().size();
-        bootTeasing();
-        ASSERT_TRUE(hintShown());
-        ASSERT_GT(waitFor([&] { return lastPlay(StartHint::kVoice, from) != nullptr; }, 1.2f), -1.0f);
-        from = timeline().size();
-        int tapped = now();
-        if (c.target == Floor) tapAnywhere();
-        if (c.target == Next) tapNext();
-        if (c.target == Pause) tapBox(pauseButton());
-        advance(0.6f);
-
-        EXPECT_FALSE(hintShown());
-        ASSERT_NE(narration(), nullptr);
-        EXPECT_EQ(narration()->getLocalZOrder(), IntroScreen::kSceneZ);
-        EXPECT_EQ(narration()->getTag(), IntroScreen::kSceneTag);
-        EXPECT_EQ(findFirst<ExitPopUp1>(), nullptr);
-        EXPECT_EQ(nextButton()->getScaleX(), 1.0f);
-        EXPECT_EQ(lastPlay(kTap, from), nullptr);
-        // The hint's voice plays on into the narration, which speaks a second after the tap.
-        EXPECT_FALSE(stopped(lastPlay(StartHint::kVoice)->id));
-        ASSERT_GT(waitFor([&] { return lastPlay(kNarrationVoiceFile, from) != nullptr; }, 1.0f), -1.0f);
-        EXPECT_NEAR(lastPlay(kNarrationVoiceFile, from)->frame - tapped, framesIn(1.0f), kSlackFrames);
-        EXPECT_EQ(filesPlayed(from), std::vector<std::string>{kNarrationVoiceFile});
-    }
-}
-
-TEST_F(TeasingFixture, TheNarrationKeepsEveryTouchFromTheStoryUntilItHasGone) {
-    const struct {
-        const char* name;
-        bool skip;
-    } cases[] = {{"skipped", true}, {"run to its end", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::size_t from = timeline().size();
-        bootTeasing();
-        tapAnywhere();
-        advance(2.0f);
-        tapNext();
-        tapBox(pauseButton());
-        advance(0.6f);
-        EXPECT_EQ(lastPlay(kTap, from), nullptr);
-        EXPECT_EQ(nextButton()->getScaleX(), 1.0f);
-        EXPECT_EQ(findFirst<ExitPopUp1>(), nullptr);
-
-        if (c.skip) {
-            skipNarration();
-        } else {
-            // The voice a second in, ten seconds of it, three more, and the overlay goes.
-            EXPECT_GT(waitFor([&] { return narration() == nullptr; }, 12.0f), 10.0f);
-        }
-        step();
-        // What the touch handler asks for is counted in the frame of the tap, as are the teasing's
-        // first beats.
-        int tapped = tapNext();
-        EXPECT_EQ(nextButton()->getScaleX(), 0.0f);
-        EXPECT_EQ(lastPlay(kTap, from)->frame, tapped + 1);
-        EXPECT_EQ(lastPlay(kFirstBoyLaugh, from)->frame, tapped + 1);
-    }
-}
 
 TEST_F(TeasingFixture, TheTeasingKeepsItsBeatsAndThePauseHoldsThemAll) {
     const struct {
