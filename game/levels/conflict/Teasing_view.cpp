@@ -1,7 +1,6 @@
 #include "game/levels/conflict/Teasing_view.h"
 
 #include "engine/action/Actions.h"
-#include "engine/audio/Audio.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/GameState.h"
