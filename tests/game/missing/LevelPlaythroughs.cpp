@@ -23,4 +23,23 @@ bool playIntroduction(Player& player) {
     return tapUntilLevelComplete(player, [] { return std::optional<stage::Vec2>({384.0f, 700.0f}); }, 0.5f, 240.0f);
 }
 
+namespace {
+
+// The first tap takes the start hint away, the narration takes the next ones until it has gone.
+std::optional<stage::Vec2> nextButtonOf(Player& player) {
+    return player.onScreen(player.nodeDrawnFrom("next_btn use.png"));
+}
+
+}  // namespace
+
+bool playTeasing(Player& player) {
+    // The narration (14 s), then the teasing (6 s).
+    return tapUntilLevelComplete(player, [&] { return nextButtonOf(player); }, 0.5f, 40.0f);
+}
+
+bool playChitchat(Player& player) {
+    // The narration (7.5 s), 19 steps of lines typed at 20 bytes a second, and thoughts of 4 to 6 s.
+    return tapUntilLevelComplete(player, [&] { return nextButtonOf(player); }, 0.5f, 240.0f);
+}
+
 }  // namespace game::test

@@ -40,5 +40,9 @@ bool tapUntilLevelComplete(Player& player, const std::function<std::optional<sta
 bool playWakeup(Player& player);
 // Level 3: a tap anywhere whenever the dialogue waits.
 bool playIntroduction(Player& player);
+// Level 6: a tap on Next until the teasing begins.
+bool playTeasing(Player& player);
+// Level 8: a tap on Next whenever the chat waits.
+bool playChitchat(Player& player);
 
 }  // namespace game::test

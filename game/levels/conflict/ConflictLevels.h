@@ -1,0 +1,17 @@
+// The conflict and care levels: their numbers on the level select, and their scenes in the level
+// registry.
+#pragma once
+
+namespace game {
+class LevelRegistry;
+}
+
+namespace game::conflict {
+
+inline constexpr int kTeasingLevel = 6;
+inline constexpr int kChitchatLevel = 8;
+
+// The level select and the replay start each level at its first scene.
+void registerLevels(LevelRegistry& registry);
+
+}  // namespace game::conflict
