@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "game/core/GameState.h"
 #include "game/levels/makeover/MakeupLayout.h"
 
 namespace game::makeover {
@@ -21,6 +22,10 @@ enum Category : int {
 };
 
 struct CategoryRow {
+    // The look global that keeps the item on (0: none or the default), and the hue global of the
+    // categories the slider recolours.
+    int* item = nullptr;
+    float* hue = nullptr;
     // The face layer an item goes on and its picture by item number (0: the default where the layer
     // has one); the closed-eye picture that follows it, when there is one.
     FaceLayer layer = WhitePart;
@@ -29,8 +34,6 @@ struct CategoryRow {
     const char* closedPicture = "";
     // Taking the item off hides the layer rather than showing item 0.
     bool hideWhenOff = false;
-    // The hue slider recolours this category's layer.
-    bool hued = false;
     const char* instruction = "";
     // Where the item's burst shows: design place, then lowered by 3t.
     stage::Vec2 burst;
@@ -39,24 +42,62 @@ struct CategoryRow {
 // Indexed by category 1..9.
 inline constexpr CategoryRow kCategories[] = {
     {},
-    {Hair, "Makeupview_Hair%d.png", kFaceLayerCount, "", false, true, "Select a suitable hairstyle.mp3",
-     {501.81f, 878.4f}},
-    {Eyeball, "Makeupview_Eyeball%d.png", kFaceLayerCount, "", false, false, "Select a suitable eye-lenses.mp3",
-     {500.81f, 587.88f}},
-    {Eyebrow, "Makeupview_Eyebrow%d.png", kFaceLayerCount, "", false, false,
-     "Choose the nice shape of the eye brows.mp3", {498.81f, 640.79f}},
-    {Eyelash, "Makeupview_EyeLash%d.png", EyeClosedLash, "makeup_Eyeclose_eyelash_%d.png", false, false,
-     "Select your favourite eye-lash.mp3", {497.81f, 580.89f}},
-    {EyeShadow, "Makeupview_EyeShadow%d.png", EyeClosedShadow, "makeup_Eyeclose_shadow_%d.png", true, false,
-     "Choose an awesome shade of eye shadow.mp3", {501.81f, 591.87f}},
-    {Lips, "Makeupview_Lips%d.png", kFaceLayerCount, "", false, false, "Pick a nice shade of the lipstick.mp3",
-     {502.8f, 412.16f}},
-    {Blush, "Makeupview_Blush%d.png", kFaceLayerCount, "", true, false, "Select a nice shade of blusher.mp3",
-     {498.81f, 512.0f}},
-    {Earrings, "Makeupview_Earing%d.png", kFaceLayerCount, "", true, true, "Pick a nice pair of earrings.mp3",
-     {499.81f, 455.09f}},
-    {Necklace, "Makeupview_Necklash%d.png", kFaceLayerCount, "", true, true, "Pick a beautiful necklace.mp3",
-     {518.78f, 200.51f}},
+    {.item = &SetHair,
+     .hue = &SetHairColor,
+     .layer = Hair,
+     .picture = "Makeupview_Hair%d.png",
+     .instruction = "Select a suitable hairstyle.mp3",
+     .burst = {501.81f, 878.4f}},
+    {.item = &SetEyeball,
+     .layer = Eyeball,
+     .picture = "Makeupview_Eyeball%d.png",
+     .instruction = "Select a suitable eye-lenses.mp3",
+     .burst = {500.81f, 587.88f}},
+    {.item = &SetEyeBrow,
+     .layer = Eyebrow,
+     .picture = "Makeupview_Eyebrow%d.png",
+     .instruction = "Choose the nice shape of the eye brows.mp3",
+     .burst = {498.81f, 640.79f}},
+    {.item = &SetEyeLashes,
+     .layer = Eyelash,
+     .picture = "Makeupview_EyeLash%d.png",
+     .closedLayer = EyeClosedLash,
+     .closedPicture = "makeup_Eyeclose_eyelash_%d.png",
+     .instruction = "Select your favourite eye-lash.mp3",
+     .burst = {497.81f, 580.89f}},
+    {.item = &SetEyeshadow,
+     .layer = EyeShadow,
+     .picture = "Makeupview_EyeShadow%d.png",
+     .closedLayer = EyeClosedShadow,
+     .closedPicture = "makeup_Eyeclose_shadow_%d.png",
+     .hideWhenOff = true,
+     .instruction = "Choose an awesome shade of eye shadow.mp3",
+     .burst = {501.81f, 591.87f}},
+    {.item = &SetLiptics,
+     .layer = Lips,
+     .picture = "Makeupview_Lips%d.png",
+     .instruction = "Pick a nice shade of the lipstick.mp3",
+     .burst = {502.8f, 412.16f}},
+    {.item = &SetBlush,
+     .layer = Blush,
+     .picture = "Makeupview_Blush%d.png",
+     .hideWhenOff = true,
+     .instruction = "Select a nice shade of blusher.mp3",
+     .burst = {498.81f, 512.0f}},
+    {.item = &SetEaring,
+     .hue = &SetEaringColor,
+     .layer = Earrings,
+     .picture = "Makeupview_Earing%d.png",
+     .hideWhenOff = true,
+     .instruction = "Pick a nice pair of earrings.mp3",
+     .burst = {499.81f, 455.09f}},
+    {.item = &SetNeckless,
+     .hue = &SetnecklashColor,
+     .layer = Necklace,
+     .picture = "Makeupview_Necklash%d.png",
+     .hideWhenOff = true,
+     .instruction = "Pick a beautiful necklace.mp3",
+     .burst = {518.78f, 200.51f}},
 };
 
 // The opening line, after the monologue.
@@ -103,5 +144,6 @@ inline constexpr float kPausePressTime = 0.2f;
 inline constexpr float kPausePressScale = 0.9f;
 inline constexpr float kSpaTransitionTime = 1.0f;
 inline constexpr float kSelfTransitionTime = 1.5f;
+inline constexpr float kRestartTransitionTime = 1.0f;
 
 }  // namespace game::makeover

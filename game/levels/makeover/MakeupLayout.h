@@ -6,10 +6,14 @@
 #include <cstdint>
 
 #include "engine/base/Math.h"
+#include "game/kit/DesignPlace.h"
 
 namespace game::makeover {
 
 inline constexpr float kTallOffset = 44.0f;
+
+// A design point fitted to the window, axis by axis.
+inline stage::Vec2 fittedPoint(const stage::Vec2& design) { return fitted(DesignPlace{design.x, design.y}); }
 inline constexpr float kParked = 100000.0f;
 
 // Top row, in window units. The scene arrows stand at x -700, outside the window; the pause button
