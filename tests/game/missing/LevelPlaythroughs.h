@@ -40,5 +40,7 @@ bool tapUntilLevelComplete(Player& player, const std::function<std::optional<sta
 bool playWakeup(Player& player);
 // Level 3: a tap anywhere whenever the dialogue waits.
 bool playIntroduction(Player& player);
+// Level 10: Skip, the first item of every category, the done button.
+bool playMakeup(Player& player);
 
 }  // namespace game::test

@@ -20,6 +20,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "game/core/LevelRegistry.h"
 #include "game/kit/ExitPopup.h"
+#include "game/levels/makeover/MakeoverLevels.h"
 #include "game/levels/morning/MorningLevels.h"
 #include "harness/LevelFixture.h"
 #include "harness/TempFolder.h"
@@ -35,6 +36,7 @@ struct LevelRow {
 constexpr LevelRow kLevels[] = {
     {morning::kWakeupLevel, playWakeup},
     {morning::kIntroLevel, playIntroduction},
+    {makeover::kMakeupLevel, playMakeup},
 };
 
 enum class Damage { Removed, Emptied };
