@@ -100,19 +100,17 @@ inline constexpr CategoryRow kCategories[] = {
      .burst = {518.78f, 200.51f}},
 };
 
-// The opening line, after the monologue.
+// The opening line, long after the monologue (the class's row in the variant table says when).
 inline constexpr const char* kOpeningVoice = "Make up will enhance her beauty.mp3";
-inline constexpr float kOpeningDelay = 27.0f;
 
-// Reminders before the first touch, one drawn by the two lowest bits of a random draw.
+// Reminders before the first touch, one drawn by the two lowest bits of a random draw; the row says
+// how often.
 inline constexpr const char* kReminderVoices[] = {
     "More shades to try, where are you_.mp3",
     "She is waiting for more trials, are you there_.mp3",
     "She loves make up, come back help her_.mp3",
     "Hey,cant wait for amazing.mp3",
 };
-inline constexpr int kReminderStartFrames = 30;
-inline constexpr float kReminderPeriod = 40.0f;
 
 // Praise for an item put on, drawn modulo 14; none while the cooldown runs on the sub-panel's up
 // arrow.
@@ -128,8 +126,7 @@ inline constexpr const char* kCompletionVoice = "This makeup looks so cool and s
 inline constexpr float kFinishBurstDelay = 1.5f;
 inline constexpr float kItemBurstDelay = 0.1f;
 
-// States of a category in the completion check.
-inline constexpr int kUnused = 0;
+// States of a category in the completion check, past 0 (unused).
 inline constexpr int kUsed = 1;
 inline constexpr int kCompleted = 2;
 
@@ -140,8 +137,6 @@ inline constexpr float kDoneBusyTime = 1.0f;
 inline constexpr float kSceneArrowBusyTime = 3.0f;
 inline constexpr float kPressTime = 0.3f;
 inline constexpr float kPressScale = 1.1f;
-inline constexpr float kPausePressTime = 0.2f;
-inline constexpr float kPausePressScale = 0.9f;
 inline constexpr float kSpaTransitionTime = 1.0f;
 inline constexpr float kSelfTransitionTime = 1.5f;
 inline constexpr float kRestartTransitionTime = 1.0f;

@@ -16,16 +16,13 @@ inline constexpr float kTallOffset = 44.0f;
 inline stage::Vec2 fittedPoint(const stage::Vec2& design) { return fitted(DesignPlace{design.x, design.y}); }
 inline constexpr float kParked = 100000.0f;
 
-// Top row, in window units. The scene arrows stand at x -700, outside the window; the pause button
-// is at (230 - I5_Width, 960 + 3t), the done button at (710.46, 964.22 + I5_Width).
+// Top row, in window units. The scene arrows stand at x -700, outside the window; the done button is
+// at (710.46, 964.22 + I5_Width). The pause button is the kit's, at (230 - I5_Width, 960 + 3t).
 inline constexpr int kTopRowZ = 10000;
 inline constexpr const char* kNextSceneArrow = "Setting_Next.png";
 inline constexpr const char* kPrevSceneArrow = "Setting_Prev.png";
-inline constexpr const char* kPauseButton = "Setting_Level.png";
 inline constexpr float kSceneArrowX = -700.0f;
 inline constexpr float kSceneArrowY = 970.0f;
-inline constexpr float kPauseX = 230.0f;
-inline constexpr float kPauseY = 960.0f;
 inline constexpr const char* kDoneButton = "Setting_Right.png";
 inline constexpr stage::Vec2 kDonePlace{710.46f, 964.22f};
 inline constexpr int kDoneZ = 100;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Slider.h"
@@ -20,6 +23,11 @@
 #include "harness/LevelFixture.h"
 
 namespace game::test {
+
+inline bool isPraise(const std::string& file) {
+    return std::find(std::begin(makeover::kPraiseVoices), std::end(makeover::kPraiseVoices), file) !=
+           std::end(makeover::kPraiseVoices);
+}
 
 class MakeupTest : public LevelFixture {
 protected:
@@ -99,6 +107,15 @@ protected:
 
     static bool shown(const stage::Node* node) { return node->getScaleX() == 1.0f; }
     static bool busy(const stage::Node* node) { return node->getNumberOfRunningActions() > 0; }
+    // The category's items whose thumbnails show, or wiggle.
+    std::vector<int> shownItems(int category) const { return itemsWhere(category, shown); }
+    std::vector<int> wigglingItems(int category) const { return itemsWhere(category, busy); }
+    std::vector<int> itemsWhere(int category, bool (*holds)(const stage::Node*)) const {
+        std::vector<int> found;
+        for (int k = 1; k <= makeover::kItemCount[category]; ++k)
+            if (holds(thumb(category, k))) found.push_back(k);
+        return found;
+    }
 
     // The main panel turned to the category's page and its button tapped, as a child does.
     void chooseCategory(int category) {

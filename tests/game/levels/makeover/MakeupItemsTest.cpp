@@ -14,16 +14,8 @@ namespace {
 class MakeupItemsTest : public MakeupTest {
 protected:
     int praises(std::size_t from = 0) const {
-        int count = 0;
-        for (const std::string& file : filesPlayed(from))
-            for (const char* line : makeover::kPraiseVoices) count += file == line;
-        return count;
-    }
-    std::vector<int> wiggling(int category) const {
-        std::vector<int> found;
-        for (int k = 1; k <= makeover::kItemCount[category]; ++k)
-            if (busy(thumb(category, k))) found.push_back(k);
-        return found;
+        std::vector<std::string> files = filesPlayed(from);
+        return static_cast<int>(std::count_if(files.begin(), files.end(), isPraise));
     }
 };
 
@@ -68,7 +60,7 @@ TEST_F(MakeupItemsTest, AThumbnailPutsItsItemOnSwapsItAndTakesItOffInEveryCatego
         if (*row.closedPicture) {
             EXPECT_EQ(closed()->getFileName(), stage::formatString(row.closedPicture, 2));
         }
-        EXPECT_EQ(wiggling(row.category), std::vector<int>{2});
+        EXPECT_EQ(wigglingItems(row.category), std::vector<int>{2});
         EXPECT_EQ(filesPlayed(mark).front(), "Other button.mp3");
         EXPECT_EQ(praises(mark), 1);
         ASSERT_NE(lastPlay("particle 1.mp3", mark), nullptr);
@@ -80,7 +72,7 @@ TEST_F(MakeupItemsTest, AThumbnailPutsItsItemOnSwapsItAndTakesItOffInEveryCatego
         advance(0.2f);
         EXPECT_EQ(*row.global, 3);
         EXPECT_EQ(layer()->getFileName(), stage::formatString(row.picture, 3));
-        EXPECT_EQ(wiggling(row.category), std::vector<int>{3});
+        EXPECT_EQ(wigglingItems(row.category), std::vector<int>{3});
         EXPECT_EQ(thumb(row.category, 2)->getRotation(), 0.0f);
 
         // The item on, tapped again, comes off: no praise, no burst, no wiggle.
@@ -98,7 +90,7 @@ TEST_F(MakeupItemsTest, AThumbnailPutsItsItemOnSwapsItAndTakesItOffInEveryCatego
         if (*row.closedPicture) {
             EXPECT_EQ(closed()->getFileName(), stage::formatString(row.closedPicture, row.closedResets ? 0 : 3));
         }
-        EXPECT_TRUE(wiggling(row.category).empty());
+        EXPECT_TRUE(wigglingItems(row.category).empty());
         EXPECT_EQ(filesPlayed(mark), std::vector<std::string>{"Other button.mp3"});
     }
 }
@@ -155,7 +147,7 @@ TEST_F(MakeupItemsTest, PraiseWaitsForItsCooldownAndForTheSubPanelArrow) {
     // Two put-ons 1 s apart: one praise, two bursts, the wiggle on the second.
     EXPECT_EQ(praises(mark), 1);
     EXPECT_EQ(static_cast<int>(plays("particle 1.mp3", mark).size()), 2);
-    EXPECT_EQ(wiggling(1), std::vector<int>{2});
+    EXPECT_EQ(wigglingItems(1), std::vector<int>{2});
     advance(1.0f);
     tapItem(1, 3);
     step();

@@ -27,12 +27,6 @@ protected:
             if (white[0]->getPositionX() == makeover::kDotXs[p]) return p + 1;
         return 0;
     }
-    std::vector<int> shownItems(int category) const {
-        std::vector<int> found;
-        for (int k = 1; k <= makeover::kItemCount[category]; ++k)
-            if (shown(thumb(category, k))) found.push_back(k);
-        return found;
-    }
 };
 
 TEST_F(MakeupPanelsTest, PageArrowsWalkTheFivePagesAndStopAtTheEnds) {

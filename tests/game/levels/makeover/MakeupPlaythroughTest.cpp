@@ -72,8 +72,7 @@ TEST_F(MakeupPlaythroughTest, FromTheLevelSelectToTheLevelCompletePopupWithTheLo
     std::vector<std::string> story;
     int praises = 0;
     for (const std::string& file : heard) {
-        if (std::find(std::begin(makeover::kPraiseVoices), std::end(makeover::kPraiseVoices), file) !=
-            std::end(makeover::kPraiseVoices))
+        if (isPraise(file))
             ++praises;
         else if (file != "common pick.mp3" && file != "Other button.mp3" && file != "particle 1.mp3" &&
                  file != makeover::kOpeningVoice)

@@ -14,11 +14,6 @@ namespace {
 
 using host::test::ProgramRun;
 
-bool isPraise(const std::string& file) {
-    return std::find(std::begin(makeover::kPraiseVoices), std::end(makeover::kPraiseVoices), file) !=
-           std::end(makeover::kPraiseVoices);
-}
-
 TEST(MakeupReplayRun, TheProgramPlaysTheReplayToTheLevelCompletePopupWithTheLinesInOrder) {
     if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
     ProgramRun run("makeup-replay");

@@ -19,12 +19,6 @@ protected:
     stage::Node* panel() const { return pageNext()->getParent(); }
     stage::Node* eyeball() const { return faceShowing("Makeupview_Eyeball%d.png"); }
     void makeBackgroundBusy() { findByFile("Makeup_Bg.png")->runAction(stage::DelayTime::create(1.0f)); }
-    std::vector<int> shownItems(int category) const {
-        std::vector<int> found;
-        for (int k = 1; k <= makeover::kItemCount[category]; ++k)
-            if (shown(thumb(category, k))) found.push_back(k);
-        return found;
-    }
 };
 
 struct Route {
@@ -106,8 +100,7 @@ TEST_F(MakeupTouchTest, EachTapGoesWhereItsPlaceSays) {
         advance(0.6f);
         std::vector<std::string> heard = filesPlayed(mark);
         for (std::string& file : heard)
-            for (const char* praise : makeover::kPraiseVoices)
-                if (file == praise) file = "*praise";
+            if (isPraise(file)) file = "*praise";
         EXPECT_EQ(heard, route.sounds);
         route.check();
     }
