@@ -99,8 +99,8 @@ inline constexpr const char* kSparkleJson = "skeleton.json";
 inline constexpr const char* kSparkleAtlas = "skeleton.atlas";
 inline constexpr const char* kSparkleAnimation = "Star";
 
-// Over the background (scene layer, z 0). Sparkle k waits (1 + 1.5u) × floor(k / 2), so the first
-// one waits 0 s and sets its "Star" again every frame.
+// Over the background (scene layer, z 0). Sparkle k (from 1) waits (1 + 1.5u) × floor(k / 2), so
+// the first one waits 0 s and sets its "Star" again every frame.
 inline constexpr stage::Vec2 kSceneSparkles[] = {
     {103.46f, 990.21f}, {241.23f, 994.21f}, {504.8f, 990.21f}, {643.57f, 991.21f}, {589.66f, 906.35f},
     {653.56f, 828.48f}, {185.33f, 905.35f}, {203.3f, 565.91f}, {143.39f, 476.06f},

@@ -72,9 +72,10 @@ stage::SkeletonNode* Makeup_View::addSparkle(stage::Node* parent, const stage::V
 }
 
 void Makeup_View::createSceneSparkles() {
-    for (std::size_t k = 0; k < std::size(kSceneSparkles); ++k) {
+    for (std::size_t i = 0; i < std::size(kSceneSparkles); ++i) {
+        std::size_t k = i + 1;  // counted from 1
         float wait = (kSceneSparkleWait + kSceneSparkleSpread * randomUpToOne()) * static_cast<float>(k / 2);
-        sceneSparkles[k] = addSparkle(this, fittedPoint(kSceneSparkles[k]), 0, wait);
+        sceneSparkles[i] = addSparkle(this, fittedPoint(kSceneSparkles[i]), 0, wait);
     }
 }
 

@@ -169,12 +169,19 @@ TEST_F(MakeupSceneTest, SparklesStartTheirStarAgainAndOneWithoutAWaitDoesSoOnceA
         EXPECT_EQ(first->getCurrent(0)->getAnimationName(), "Star");
         EXPECT_LE(first->getCurrent(0)->getTrackTime(), kFrame * 1.01f);
     }
-    // The second waits (1 + 1.5u) × 0 too; the third and fourth wait 1 to 2.5 s.
-    auto third = dynamic_cast<stage::SkeletonNode*>(sparkles[2]);
-    EXPECT_EQ(third->getCurrent(0), nullptr);
-    advance(2.6f);
-    ASSERT_NE(third->getCurrent(0), nullptr);
-    EXPECT_EQ(third->getCurrent(0)->getAnimationName(), "Star");
+    // The second and third wait 1 to 2.5 s, the fourth 2 to 5 s.
+    auto started = [&](std::size_t index) {
+        return dynamic_cast<stage::SkeletonNode*>(sparkles[index])->getCurrent(0) != nullptr;
+    };
+    advance(0.9f);
+    EXPECT_FALSE(started(1));
+    EXPECT_FALSE(started(2));
+    EXPECT_FALSE(started(3));
+    advance(1.7f);
+    EXPECT_TRUE(started(1));
+    EXPECT_TRUE(started(2));
+    advance(2.5f);
+    EXPECT_TRUE(started(3));
 
     // The first sparkle of the hair button twinkles on its own track too, in a loop.
     auto* onHair = dynamic_cast<stage::SkeletonNode*>(findAll<stage::SkeletonNode>(categoryButton(1)).front());
