@@ -2,6 +2,7 @@
 
 #include "game/core/LevelRegistry.h"
 #include "game/levels/conflict/ConflictLevels.h"
+#include "game/levels/makeover/MakeoverLevels.h"
 #include "game/levels/morning/MorningLevels.h"
 #include "game/shell/LevelScreenScenes.h"
 
@@ -14,6 +15,7 @@ void registerAllLevels() {
     registerShellScenes(registry);
     morning::registerLevels(registry);
     conflict::registerLevels(registry);
+    makeover::registerLevels(registry);
 }
 
 }  // namespace game

@@ -44,5 +44,7 @@ bool playIntroduction(Player& player);
 bool playTeasing(Player& player);
 // Level 8: a tap on Next whenever the chat waits.
 bool playChitchat(Player& player);
+// Level 10: Skip, the first item of every category, the done button.
+bool playMakeup(Player& player);
 
 }  // namespace game::test

@@ -21,6 +21,7 @@
 #include "game/core/LevelRegistry.h"
 #include "game/kit/ExitPopup.h"
 #include "game/levels/conflict/ConflictLevels.h"
+#include "game/levels/makeover/MakeoverLevels.h"
 #include "game/levels/morning/MorningLevels.h"
 #include "harness/LevelFixture.h"
 #include "harness/TempFolder.h"
@@ -38,6 +39,7 @@ constexpr LevelRow kLevels[] = {
     {morning::kIntroLevel, playIntroduction},
     {conflict::kTeasingLevel, playTeasing},
     {conflict::kChitchatLevel, playChitchat},
+    {makeover::kMakeupLevel, playMakeup},
 };
 
 enum class Damage { Removed, Emptied };
