@@ -5,7 +5,8 @@
 
 #include <array>
 
-#include "game/levels/conflict/HospitalPlace.h"
+#include "game/kit/Beats.h"
+#include "game/levels/conflict/HospitalCommon.h"
 
 namespace game::arrival {
 
@@ -94,13 +95,14 @@ inline constexpr int kTopZ = 10000;
 inline constexpr const char* kHintHand = "HandIndication.png";
 inline constexpr Place kHintHandPlace = {589.0f, 30.0f, 388.0f, 0.0f};
 
-// Sounds. The engine loops until the ambulance stands; the two lines are never spoken.
-inline constexpr const char* kEngineSound = "ambulance entry.mp3";
+// Sounds. The engine loops until the ambulance stands (AmbulanceEngine.h).
 inline constexpr const char* kDoorSound = "door open.mp3";
 inline constexpr const char* kStretcherSound = "stretcher in out.mp3";
-inline constexpr const char* kReachedVoice = "We reached to the hospital.mp3";
-inline constexpr const char* kDontWorryVoice = "John dont worry, you will be fine.mp3";
-inline constexpr float kDontWorryAfter = 4.5f;
+// Two lines for the arrival, which no step of the scene speaks.
+inline constexpr Beat kArrivalLines[] = {
+    Beat::effect(0.0f, "We reached to the hospital.mp3"),
+    Beat::effect(4.5f, "John dont worry, you will be fine.mp3"),
+};
 
 // The arrival, from creation: the wheels turn three times; the ambulance waits, drives in, stops.
 inline constexpr float kWheelTurn = 1.0f;

@@ -1,6 +1,9 @@
-// Places of level 7's two scenes: a design value converted by the window factors plus a term added in
-// window units, on each axis. A value the scenes use unconverted has only the term.
+// What level 7's two scenes share: places given as a design value converted by the window factors
+// plus a term added in window units, on each axis (a value used unconverted has only the term), and
+// the track their characters play on.
 #pragma once
+
+#include "engine/base/Math.h"
 
 namespace game::hospital {
 
@@ -14,16 +17,9 @@ struct Place {
 constexpr Place design(float x, float y) { return {x, 0.0f, y, 0.0f}; }
 constexpr Place unscaled(float x, float y) { return {0.0f, x, 0.0f, y}; }
 
-// The hint hands' blink, one cycle: a wait, then opacity targets reached in these times.
-struct Fade {
-    float seconds = 0.0f;
-    unsigned char opacity = 0;
-};
-inline constexpr float kBlinkWait = 5.0f;
-inline constexpr Fade kBlinkFades[] = {{0.2f, 0}, {0.3f, 255}, {0.3f, 0}, {0.3f, 255},
-                                       {0.3f, 0}, {0.3f, 255}, {0.2f, 0}};
+// The place in window units for the window the director reports now.
+stage::Vec2 placeOf(const Place& place);
 
-inline constexpr float kParked = 100000.0f;
-inline constexpr int kSkeletonTrack = 1;
+inline constexpr int kCharacterTrack = 1;
 
 }  // namespace game::hospital

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "game/levels/conflict/HospitalPlace.h"
+#include "game/levels/conflict/HospitalCommon.h"
 
 namespace game::treatment {
 

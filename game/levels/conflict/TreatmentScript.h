@@ -5,6 +5,9 @@
 
 #include <array>
 
+#include "game/kit/Beats.h"
+#include "game/levels/conflict/HospitalCommon.h"
+
 namespace game::treatment {
 
 inline constexpr const char* kMusic = "hospital view music.mp3";
@@ -47,31 +50,55 @@ inline constexpr std::array<const char*, 6> kBoyIdles = {"Idle_EB", "Idle", "Ran
 inline constexpr std::array<const char*, 2> kIdleVoicePrefixes = {"Girl_", "hospitle view_"};
 inline constexpr const char* kIdleAnimation = "Idle";
 
-// The closing talk: each line shows its speaker's bubble with the text, sets the speaker's
-// animation (and queues one behind it) and is spoken.
-enum class Speaker { Lisa, John };
-struct ClosingLine {
-    float time = 0.0f;
-    Speaker speaker = Speaker::Lisa;
-    const char* animation = "";
-    const char* queued = nullptr;
-    const char* voice = "";
+// The closing talk, run by the ward's background: each line shows its speaker's bubble with the
+// text, sets the speaker's animation and is spoken. Then the bubbles go, two phase bursts are asked
+// for (the second's delay replaces the first's, so one burst comes, 4 s on), the praise is said, and
+// the level ends.
+enum ClosingCast : int { kClosingGirl, kClosingBoy, kLisaBubble, kJohnBubble };
+enum ClosingCall : int { kTakeCareText, kFeelBetterText, kHealingText, kLaughText, kFirstPraiseBurst, kSecondPraiseBurst };
+struct ClosingText {
+    ClosingCast bubble = kLisaBubble;
     const char* text = "";
 };
-inline constexpr std::array<ClosingLine, 4> kClosingLines = {{
-    {4.0f, Speaker::Lisa, "Idle_To_Lipsing", "Lipsing_To_Idle", "Take care of yourself John.mp3",
-     "Take care of yourself John."},
-    {7.0f, Speaker::John, "Lipsing", "Lipsing", "Yeah Lisa, dont worry I am feel much more.mp3",
-     "Yeah Lisa, don't worry I am feel much more better right now."},
-    {12.16f, Speaker::John, "Lipsing", nullptr, "Your company is healing me faster.mp3",
-     "Your company is healing me faster."},
-    {15.76f, Speaker::Lisa, "Lipsing", nullptr, "Ha Ha Ha.mp3", "Ha Ha Ha"},
+// By ClosingCall, up to the bursts.
+inline constexpr std::array<ClosingText, 4> kClosingTexts = {{
+    {kLisaBubble, "Take care of yourself John."},
+    {kJohnBubble, "Yeah Lisa, don't worry I am feel much more better right now."},
+    {kJohnBubble, "Your company is healing me faster."},
+    {kLisaBubble, "Ha Ha Ha"},
 }};
-// Then the bubbles go, two phase bursts are asked for (the second's delay replaces the first's, so
-// one burst comes, 4 s on), the last line is said, and the level ends.
-inline constexpr float kPraiseTime = 18.76f;
-inline constexpr const char* kPraiseVoice = "Well done! you did a great job he is feeling well.mp3";
 inline constexpr std::array<float, 2> kPraiseBurstDelays = {1.0f, 4.0f};
 inline constexpr float kLevelEndTime = 23.76f;
+inline constexpr Beat kClosingTalk[] = {
+    Beat::show(4.0f, kLisaBubble),
+    Beat::setAnimation(4.0f, kClosingGirl, "Idle_To_Lipsing", hospital::kCharacterTrack),
+    Beat::queueAnimation(4.0f, kClosingGirl, "Lipsing_To_Idle", hospital::kCharacterTrack),
+    Beat::say(4.0f, "Take care of yourself John.mp3"),
+    Beat::call(4.0f, kTakeCareText),
+
+    Beat::setAnimation(7.0f, kClosingBoy, "Lipsing", hospital::kCharacterTrack),
+    Beat::queueAnimation(7.0f, kClosingBoy, "Lipsing", hospital::kCharacterTrack),
+    Beat::show(7.0f, kJohnBubble),
+    Beat::hide(7.0f, kLisaBubble),
+    Beat::say(7.0f, "Yeah Lisa, dont worry I am feel much more.mp3"),
+    Beat::call(7.0f, kFeelBetterText),
+
+    Beat::setAnimation(12.16f, kClosingBoy, "Lipsing", hospital::kCharacterTrack),
+    Beat::say(12.16f, "Your company is healing me faster.mp3"),
+    Beat::call(12.16f, kHealingText),
+
+    Beat::setAnimation(15.76f, kClosingGirl, "Lipsing", hospital::kCharacterTrack),
+    Beat::hide(15.76f, kJohnBubble),
+    Beat::show(15.76f, kLisaBubble),
+    Beat::say(15.76f, "Ha Ha Ha.mp3"),
+    Beat::call(15.76f, kLaughText),
+
+    Beat::hide(18.76f, kLisaBubble),
+    Beat::call(18.76f, kFirstPraiseBurst),
+    Beat::say(18.76f, "Well done! you did a great job he is feeling well.mp3"),
+    Beat::call(18.76f, kSecondPraiseBurst),
+
+    Beat::endLevel(kLevelEndTime),
+};
 
 }  // namespace game::treatment
