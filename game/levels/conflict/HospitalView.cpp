@@ -31,7 +31,7 @@ namespace {
 stage::Audio& audio() { return stage::Audio::instance(); }
 
 // A plain sprite, at its own size and the scale given.
-stage::Sprite* addSprite(stage::Node* parent, const char* file, const Place& place, float scale, int z) {
+stage::Sprite* addPlainSprite(stage::Node* parent, const char* file, const Place& place, float scale, int z) {
     stage::Sprite* sprite = stage::Sprite::create(file);
     sprite->setPosition(placeOf(place));
     sprite->setScale(scale);
@@ -86,33 +86,33 @@ void HospitalView::createCharacters() {
 }
 
 void HospitalView::createAmbulance() {
-    ambulanceBody_ = addSprite(this, kAmbulanceBody, kAmbulanceStart, kAmbulanceScale, kAmbulanceZ);
-    rearWheel_ = addSprite(ambulanceBody_, kWheel, kRearWheelPlace, kWheelScale, 0);
-    frontWheel_ = addSprite(ambulanceBody_, kWheel, kFrontWheelPlace, kWheelScale, 0);
+    ambulanceBody_ = addPlainSprite(this, kAmbulanceBody, kAmbulanceStart, kAmbulanceScale, kAmbulanceZ);
+    rearWheel_ = addPlainSprite(ambulanceBody_, kWheel, kRearWheelPlace, kWheelScale, 0);
+    frontWheel_ = addPlainSprite(ambulanceBody_, kWheel, kFrontWheelPlace, kWheelScale, 0);
 
-    ambulanceZoomBack_ = addSprite(this, kDoorBack, kDoorBackPlace, 1.0f, 0);
+    ambulanceZoomBack_ = addPlainSprite(this, kDoorBack, kDoorBackPlace, 1.0f, 0);
     ambulanceZoomBack_->setVisible(false);
     ambulanceZoomBack_->setOpacity(kDoorWaiting);
 
     nurse_ = addSkeleton(this, kNurseJson, kNurseAtlas, kNurseStart, 1.0f, kCharacterZ);
     nurse_->setAnimation(kCharacterTrack, kNurseIdle, false);
-    addSprite(nurse_, kNurseShadow, kNurseShadowPlace, kNurseShadowScale, -1);
+    addPlainSprite(nurse_, kNurseShadow, kNurseShadowPlace, kNurseShadowScale, -1);
 
     sideGirl_ = addSkeleton(this, kSideGirlJson, kSideGirlAtlas, kSideGirlStart, 1.0f, kCharacterZ);
     sideGirl_->setVisible(false);
     sideGirl_->setAnimation(kCharacterTrack, kSideGirlWalk, true);
     addGirlShadow(sideGirl_);
 
-    ambulanceZoomFront_ = addSprite(this, kDoorFront, kDoorFrontPlace, 1.0f, kDoorFrontZ);
+    ambulanceZoomFront_ = addPlainSprite(this, kDoorFront, kDoorFrontPlace, 1.0f, kDoorFrontZ);
     ambulanceZoomFront_->setVisible(false);
 }
 
 void HospitalView::createStretcher() {
-    stretcher_ = addSprite(this, kStretcherFirst, kStretcherStart, kStretcherScale, kCharacterZ);
+    stretcher_ = addPlainSprite(this, kStretcherFirst, kStretcherStart, kStretcherScale, kCharacterZ);
     stretcher_->setVisible(false);
     // No animation: he lies in his rest pose.
     sleepingBoy_ = addSkeleton(stretcher_, kSleepingBoyJson, kSleepingBoyAtlas, kSleepingBoyPlace, 1.0f, kCharacterZ);
-    stretcherTop_ = addSprite(stretcher_, kStretcherTop, kStretcherTopPlace, 1.0f, kCharacterZ);
+    stretcherTop_ = addPlainSprite(stretcher_, kStretcherTop, kStretcherTopPlace, 1.0f, kCharacterZ);
 }
 
 void HospitalView::turnWheels() {

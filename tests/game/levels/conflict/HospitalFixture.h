@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/kit/IntroScreen.h"
+#include "game/levels/conflict/AmbulanceEngine.h"
 #include "game/levels/conflict/HospitalArrivalScript.h"
 #include "game/levels/conflict/HospitalView.h"
 #include "game/levels/conflict/Hospital_view.h"
@@ -22,6 +23,19 @@
 #include "harness/LevelFixture.h"
 
 namespace game::test {
+
+// What level 7 says and sounds, in order, from the arrival to the level-complete popup, which stops
+// every effect and cheers as it is made. Tool sounds and the pick voices (said at random) are left
+// out.
+inline std::vector<std::string> hospitalStory() {
+    std::vector<std::string> lines = {kAmbulanceEngineSound, arrival::kDoorSound, arrival::kStretcherSound,
+                                      treatment::kNarrationVoice};
+    for (const treatment::Thought& thought : treatment::kThoughts) lines.push_back(thought.voice);
+    for (const Beat& beat : treatment::kClosingTalk)
+        if (beat.kind == BeatKind::Say) lines.push_back(beat.name);
+    lines.insert(lines.end(), {"particle.mp3", kStopAll, "welldone.mp3"});
+    return lines;
+}
 
 class HospitalFixture : public LevelFixture {
 protected:
