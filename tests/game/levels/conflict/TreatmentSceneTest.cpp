@@ -23,13 +23,7 @@ protected:
         stage::TrackEntry* entry = skeleton->getCurrent(hospital::kCharacterTrack);
         return entry ? entry->getAnimationName() : "";
     }
-    std::vector<Played> reminders() const {
-        std::vector<Played> found;
-        for (const Played& played : timeline())
-            for (const char* line : kReminders)
-                if (played.file == line) found.push_back(played);
-        return found;
-    }
+    std::vector<Played> reminders() const { return playsOfAny(kReminders); }
     std::array<float, kToolCount> toolsX() const {
         std::array<float, kToolCount> x{};
         for (int t = 0; t < kToolCount; ++t) x[static_cast<std::size_t>(t)] = tool(static_cast<Tool>(t))->getPosition().x;
