@@ -12,7 +12,6 @@ namespace game::arrival {
 
 using hospital::design;
 using hospital::Place;
-using hospital::unscaled;
 
 inline constexpr const char* kBackground = "Hospital_Story_Bg_Ipad.png";
 inline constexpr float kTallBackgroundScaleY = 1.3f;
@@ -64,6 +63,7 @@ inline constexpr float kNurseShadowScale = 0.7f;
 // Lisa seen from the side, walking out of the door.
 inline constexpr const char* kSideGirlJson = "Side_Girl.json";
 inline constexpr const char* kSideGirlAtlas = "Side_Girl.atlas";
+// x in window units, y a design value
 inline constexpr Place kSideGirlStart = {0.0f, 550.0f, -30.0f, 0.0f};
 inline constexpr Place kSideGirlStop = {0.0f, 200.0f, -30.0f, 0.0f};
 inline constexpr const char* kSideGirlWalk = "Walk";

@@ -181,7 +181,8 @@ void HospitalView::driveOff() {
 }
 
 void HospitalView::nextScene() {
-    stage::Director::getInstance()->replaceScene(TransitionRoundFade::create(kTransitionTime, Hospital_view::createScene()));
+    stage::Director::getInstance()->replaceScene(
+        TransitionRoundFade::create(kTransitionTime, Hospital_view::createScene()));
 }
 
 void HospitalView::Tap_Sound() { TapButtonSound(); }

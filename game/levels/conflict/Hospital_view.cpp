@@ -1,6 +1,5 @@
 #include "game/levels/conflict/Hospital_view.h"
 
-#include <functional>
 #include <vector>
 
 #include "engine/action/Actions.h"
@@ -122,7 +121,8 @@ void Hospital_view::createWounds() {
 }
 
 void Hospital_view::createPanel() {
-    toolPanel = addSprite(this, kToolPanel, unscaled(kPanelX, kPanelY - static_cast<float>(I5_Width) + static_cast<float>(panelRise)));
+    float panelY = kPanelY - static_cast<float>(I5_Width) + static_cast<float>(panelRise);
+    toolPanel = addSprite(this, kToolPanel, unscaled(kPanelX, panelY));
     nextButton = addSprite(toolPanel, kNextButton, kNextButtonPlace, kPageButtonZ);
     prevButton = addSprite(toolPanel, kPrevButton, kPrevButtonPlace, kPageButtonZ);
     prevButton->setOpacity(kLocked);

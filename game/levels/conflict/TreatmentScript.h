@@ -55,7 +55,14 @@ inline constexpr const char* kIdleAnimation = "Idle";
 // for (the second's delay replaces the first's, so one burst comes, 4 s on), the praise is said, and
 // the level ends.
 enum ClosingCast : int { kClosingGirl, kClosingBoy, kLisaBubble, kJohnBubble };
-enum ClosingCall : int { kTakeCareText, kFeelBetterText, kHealingText, kLaughText, kFirstPraiseBurst, kSecondPraiseBurst };
+enum ClosingCall : int {
+    kTakeCareText,
+    kFeelBetterText,
+    kHealingText,
+    kLaughText,
+    kFirstPraiseBurst,
+    kSecondPraiseBurst,
+};
 struct ClosingText {
     ClosingCast bubble = kLisaBubble;
     const char* text = "";

@@ -26,7 +26,8 @@ protected:
     std::vector<Played> reminders() const { return playsOfAny(kReminders); }
     std::array<float, kToolCount> toolsX() const {
         std::array<float, kToolCount> x{};
-        for (int t = 0; t < kToolCount; ++t) x[static_cast<std::size_t>(t)] = tool(static_cast<Tool>(t))->getPosition().x;
+        for (int t = 0; t < kToolCount; ++t)
+            x[static_cast<std::size_t>(t)] = tool(static_cast<Tool>(t))->getPosition().x;
         return x;
     }
 };

@@ -30,12 +30,13 @@ TEST_F(TreatmentToolsTest, EachThornIsPluckedWithItsOwnTimingAndTouchLock) {
     struct Pluck {
         int wound;
         const char* slot;
-        float aimAbove;  // wound 1 lies just above wound 2, which the tweezers try first
-        float lasts;         // until the tweezers come back
+        float aimAbove;       // wound 1 lies just above wound 2, which the tweezers try first
+        float lasts;          // until the tweezers come back
         float touchesOffFor;  // from the pluck's start
         bool thinks;
     };
-    for (const Pluck& pluck : {Pluck{2, kThorn2, 0.0f, 1.5f, 2.5f, false}, Pluck{1, kThorn1, 30.0f, 1.3f, 2.3f, true}}) {
+    const Pluck plucks[] = {{2, kThorn2, 0.0f, 1.5f, 2.5f, false}, {1, kThorn1, 30.0f, 1.3f, 2.3f, true}};
+    for (const Pluck& pluck : plucks) {
         SCOPED_TRACE(pluck.slot);
         TearDown();
         SetUp();
