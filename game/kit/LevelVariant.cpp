@@ -152,8 +152,9 @@ constexpr LevelVariant kVariants[] = {
     Row("AmbulanceInnerView").pause(CreateSprite, kCreate, 10000, kOpacity).orientation()
         .levelEnd(100000, PauseChildrenFirst),
     Row("HospitalView").pause(CreateSprite, kCreate, 10000, kOpacity),
+    // One voice id serves its reminders, thoughts, pick voices and closing lines.
     Row("Hospital_view").pause(CreateSprite, kCreate, 100, kOpacity).startVocal(1.0f).orientation().levelEnd(100000)
-        .reminders(Frame, 30.0f).idle(voiced(2, VoicePrefix::PerSkeleton, "%s_%s.mp3")),
+        .reminders(Frame, 30.0f).oneVoice().idle(voiced(2, VoicePrefix::PerSkeleton, "%s_%s.mp3")),
     Row("chitchat_view").promotion(PromotionCalls::HideShowFalseHide).pause(CreateSprite, kCreate, 100, kCheck)
         .orientation().levelEnd(10000).reminders(Frame, 20.0f).idle(voiced(4, VoicePrefix::PerSkeleton, "%s_%s.mp3")),
     // Its opening line is its own Entry_Sound, 12 s in.

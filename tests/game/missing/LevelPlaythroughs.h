@@ -1,11 +1,12 @@
 // Each level played as a child plays it, from its first scene to its level-complete popup, through
-// what a child can do: look at the screen, tap it and wait. The placeholder table plays them with
+// what a child can do: look at the screen, tap it, drag on it and wait. The placeholder table plays them with
 // one asset file gone at a time; a level built later adds its function here and its row there.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -21,10 +22,18 @@ public:
     virtual void advance(float seconds) = 0;
     // A tap in design-frame points.
     virtual void tap(const stage::Vec2& point) = 0;
-    // The front-most node drawn from the picture or skeleton file, or nullptr.
+    // A finger put down, moved and lifted at design-frame points, each followed by one frame.
+    virtual void press(const stage::Vec2& point) = 0;
+    virtual void slide(const stage::Vec2& point) = 0;
+    virtual void lift(const stage::Vec2& point) = 0;
+    // The front-most node drawn from the picture or skeleton file, or nullptr; and all of them, back
+    // to front.
     virtual stage::Node* nodeDrawnFrom(const std::string& file) = 0;
+    virtual std::vector<stage::Node*> nodesDrawnFrom(const std::string& file) = 0;
     // The centre of the node's box on screen, when it lies in the window.
     virtual std::optional<stage::Vec2> onScreen(const stage::Node* node) = 0;
+    // A point of the node's own space on screen, through every transform as it stands now.
+    virtual stage::Vec2 onScreen(const stage::Node* space, const stage::Vec2& point) = 0;
     virtual bool levelComplete() = 0;
 };
 
@@ -46,5 +55,8 @@ bool playTeasing(Player& player);
 bool playChitchat(Player& player);
 // Level 10: Skip, the first item of every category, the done button.
 bool playMakeup(Player& player);
+// Level 7: a tap where the hand blinks on the ambulance's door, then each tool of the treatment
+// dragged from the panel over its wounds, in their order.
+bool playHospital(Player& player);
 
 }  // namespace game::test

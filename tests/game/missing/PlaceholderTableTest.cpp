@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FixturePlayer.h"
 #include "LevelPlaythroughs.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -40,6 +41,7 @@ constexpr LevelRow kLevels[] = {
     {conflict::kTeasingLevel, playTeasing},
     {conflict::kChitchatLevel, playChitchat},
     {makeover::kMakeupLevel, playMakeup},
+    {conflict::kHospitalLevel, playHospital},
 };
 
 enum class Damage { Removed, Emptied };
@@ -100,7 +102,7 @@ struct Outcome {
     std::set<std::string> warnings;    // "tag: text" of the lines at warning level or above
 };
 
-class PlaceholderTable : public LevelFixture, public Player, public testing::WithParamInterface<Case> {
+class PlaceholderTable : public FixturePlayer<LevelFixture>, public testing::WithParamInterface<Case> {
 protected:
 
     // A fresh process's state, as each case needs.
@@ -147,20 +149,6 @@ protected:
         return play(STAGE_ASSET_PACK_DIR);
     }
 
-    // Player
-    void advance(float seconds) override { Harness::advance(seconds); }
-    void tap(const stage::Vec2& point) override { Harness::tap(point); }
-    stage::Node* nodeDrawnFrom(const std::string& file) override {
-        std::vector<stage::Node*> nodes = findAllByFile(file);
-        return nodes.empty() ? nullptr : nodes.back();
-    }
-    std::optional<stage::Vec2> onScreen(const stage::Node* node) override {
-        if (!node || !node->getParent()) return std::nullopt;
-        stage::Vec2 centre = boxOnScreen(node);
-        if (centre.x < 0.0f || centre.x > kDesignWidth || centre.y < 0.0f || centre.y > kDesignHeight) return std::nullopt;
-        return centre;
-    }
-    bool levelComplete() override { return findFirst<ExitPopup>() != nullptr; }
 };
 
 TEST_P(PlaceholderTable, TheLevelPlaysToItsEndWithEachOfItsSkeletonFilesDamagedInTurn) {

@@ -1,0 +1,49 @@
+// A level fixture that is also the Player the playthroughs play through: the same taps, drags and
+// node lookups on the harness.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LevelPlaythroughs.h"
+#include "game/kit/ExitPopup.h"
+
+namespace game::test {
+
+template <class Fixture>
+class FixturePlayer : public Fixture, public Player {
+public:
+    void advance(float seconds) override { Fixture::advance(seconds); }
+    void tap(const stage::Vec2& point) override { Fixture::tap(point); }
+    void press(const stage::Vec2& point) override {
+        Fixture::down(point.x, point.y);
+        Fixture::step();
+    }
+    void slide(const stage::Vec2& point) override {
+        Fixture::move(point.x, point.y);
+        Fixture::step();
+    }
+    void lift(const stage::Vec2& point) override {
+        Fixture::up(point.x, point.y);
+        Fixture::step();
+    }
+    stage::Node* nodeDrawnFrom(const std::string& file) override {
+        std::vector<stage::Node*> nodes = nodesDrawnFrom(file);
+        return nodes.empty() ? nullptr : nodes.back();
+    }
+    std::vector<stage::Node*> nodesDrawnFrom(const std::string& file) override { return Fixture::findAllByFile(file); }
+    std::optional<stage::Vec2> onScreen(const stage::Node* node) override {
+        if (!node || !node->getParent()) return std::nullopt;
+        stage::Vec2 centre = Fixture::boxOnScreen(node);
+        if (centre.x < 0.0f || centre.x > Fixture::kDesignWidth || centre.y < 0.0f || centre.y > Fixture::kDesignHeight)
+            return std::nullopt;
+        return centre;
+    }
+    stage::Vec2 onScreen(const stage::Node* space, const stage::Vec2& point) override {
+        return space->getNodeToWorldTransform().apply(point);
+    }
+    bool levelComplete() override { return Fixture::template findFirst<ExitPopup>() != nullptr; }
+};
+
+}  // namespace game::test
