@@ -13,7 +13,7 @@ namespace game::plane {
 struct FoldLine {
     int number = 0;
     const char* picture = "";
-    Place place;
+    DesignPlace place;
 };
 
 inline constexpr std::array<FoldLine, 8> kFoldLines = {{
@@ -31,7 +31,7 @@ inline constexpr int kNoLine = 0;
 // Checkpoint k (0 to 9) stands at point k + 1; the indicator moves between the same points. Only
 // the live checkpoint has a size: its picture at 2.5, the others at 0.
 inline constexpr int kCheckpointCount = 10;
-inline constexpr std::array<Place, kCheckpointCount> kCheckpointPoints = {{
+inline constexpr std::array<DesignPlace, kCheckpointCount> kCheckpointPoints = {{
     {113.44f, 553.93f},
     {671.53f, 560.92f},
     {120.44f, 890.0f},
@@ -80,7 +80,7 @@ inline constexpr int kLastLine = 10;
 inline constexpr int kReadyPaper = 12;
 
 inline constexpr const char* kPaperFormat = "plane_paper_%d.png";
-inline constexpr Place kPaperPlace{380.38f, 513.16f};
+inline constexpr DesignPlace kPaperPlace{380.38f, 513.16f};
 inline constexpr const char* kDeskBackground = "planeCreate_bg.png";
 inline constexpr const char* kIndicatorFile = "indication.png";
 inline constexpr float kTallDeskScaleY = 1.3f;
@@ -93,7 +93,6 @@ inline constexpr const char* kFollowVoice = "Follow the indications.mp3";
 inline constexpr const char* kReadyVoice = "welldone plane is ready.mp3";
 
 // Once ready: the phase burst after 0.5 s, and the desk gone 5 s after the last swipe.
-inline constexpr Place kBurstPoint{384.0f, 512.0f};
 inline constexpr float kBurstDelay = 0.5f;
 inline constexpr int kBurstZ = 100000;
 inline constexpr float kDeskLingers = 5.0f;

@@ -8,26 +8,22 @@ namespace game::plane {
 
 inline constexpr const char* kPopupBackdrop = "PopUp_Bg.png";
 inline constexpr const char* kPanelFile = "PT_panel.png";
-inline constexpr Place kPanelPlace{384.0f, 612.0f};
-inline constexpr Place kTitlePlace{384.0f, 612.0f};
-inline constexpr Place kPopupButtonPlace{377.0f, 360.0f};
+inline constexpr DesignPlace kPanelPlace{384.0f, 612.0f};
+inline constexpr DesignPlace kTitlePlace{384.0f, 612.0f};
+inline constexpr DesignPlace kPopupButtonPlace{377.0f, 360.0f};
 
 // By the score the popup is made with: exactly 10 is a level up, anything else game over.
 inline constexpr const char* kLevelUpTitle = "level_up.png";
-inline constexpr const char* kLevelUpButton = "PT_ok.png";
+inline constexpr const char* kOkButton = "PT_ok.png";
 inline constexpr const char* kGameOverTitle = "PT_gameover.png";
 inline constexpr const char* kRestartButton = "PT_restart_level.png";
 
 // The result's boards, under the panel.
-inline constexpr Place kResultClockBoard{552.0f, 282.0f};
-inline constexpr Place kResultLifeBoard{552.0f, 212.0f};
-inline constexpr Place kResultLevelBoard{200.0f, 282.0f};
-inline constexpr Place kResultScoreBoard{200.58f, 212.0f};
+inline constexpr DesignPlace kResultClockBoard{552.0f, 282.0f};
+inline constexpr DesignPlace kResultLifeBoard{552.0f, 212.0f};
+inline constexpr DesignPlace kResultLevelBoard{200.0f, 282.0f};
+inline constexpr DesignPlace kResultScoreBoard{200.58f, 212.0f};
 inline constexpr const char* kResultClockFile = "CT_timer.png";
-inline constexpr const char* kScoreBoardFile = "CT_score.png";
-inline constexpr const char* kLevelBoardFile = "CT_level.png";
-inline constexpr const char* kLifeBoardFile = "CT_life.png";
-inline constexpr const char* kClockBoardFile = "PT_timer_bord.png";
 
 // The rules, letter for letter (two blanks before "points" in the third sentence).
 inline constexpr const char* kRulesText =
@@ -39,7 +35,7 @@ inline constexpr const char* kRulesFont = "Arial Rounded MT Bold";
 inline constexpr float kRulesTextSize = 27.0f;
 inline constexpr float kRulesBoxWidth = 620.0f;
 inline constexpr float kRulesBoxHeight = 500.0f;
-inline constexpr Place kRulesTextPlace{49.02f, 359.74f};  // on the panel, top left of the text
+inline constexpr DesignPlace kRulesTextPlace{49.02f, 359.74f};  // on the panel, top left of the text
 
 // OK: a grow-shrink-settle press of 0.2 s steps; the popup goes 0.4 s after the tap.
 inline constexpr float kOkPressStep = 0.2f;

@@ -4,21 +4,16 @@
 
 #include <array>
 
-namespace game::plane {
+#include "game/kit/DesignPlace.h"
 
-// A design-frame point; yI5 counts how many I5_Width to add to y (-1 takes it away).
-struct Place {
-    float x = 0.0f;
-    float y = 0.0f;
-    float yI5 = 0.0f;
-};
+namespace game::plane {
 
 // A student at a desk, back to the player. The index is the student's number in every table here;
 // the plane hits a girl or a boy, and so sounds.
 struct Student {
     const char* json = "";
     const char* atlas = "";
-    Place position;
+    DesignPlace position;
     const char* voicePrefix = "";
     bool girl = false;
 };
@@ -38,7 +33,7 @@ inline constexpr std::array<Student, kStudentCount> kStudents = {{
 inline constexpr std::array<int, kStudentCount> kStudentAddOrder = {3, 2, 0, 1, 4, 5, 6, 7};
 
 // The teacher: two skeletons at one point, facing the class or writing at the board.
-inline constexpr Place kTeacherPlace{241.92f, 577.4f};
+inline constexpr DesignPlace kTeacherPlace{241.92f, 577.4f};
 inline constexpr const char* kFrontTeacherJson = "Teacher.json";
 inline constexpr const char* kFrontTeacherAtlas = "Teacher.atlas";
 inline constexpr const char* kBackTeacherJson = "Back_Teacher.json";
@@ -47,7 +42,7 @@ inline constexpr const char* kBackTeacherAtlas = "Back_Teacher.atlas";
 // Targets 0 to 7 are the students, 8 the teacher; each has an invisible hit box at its hit point.
 inline constexpr int kTeacherTarget = 8;
 inline constexpr int kTargetCount = 9;
-inline constexpr std::array<Place, kTargetCount> kHitPoints = {{
+inline constexpr std::array<DesignPlace, kTargetCount> kHitPoints = {{
     {126.42f, 582.74f},
     {60.53f, 449.95f},
     {182.33f, 683.57f},
@@ -64,7 +59,7 @@ inline constexpr float kHitBoxScale = 0.8f;
 inline constexpr float kArrowRise = 90.0f;
 
 // Where the question mark shows over a student hit by mistake; the teacher has none.
-inline constexpr std::array<Place, kStudentCount> kQuestionPoints = {{
+inline constexpr std::array<DesignPlace, kStudentCount> kQuestionPoints = {{
     {120.97f, 516.32f},
     {46.09f, 405.5f},
     {172.88f, 641.11f},
@@ -76,7 +71,7 @@ inline constexpr std::array<Place, kStudentCount> kQuestionPoints = {{
 }};
 
 // Bag k+1 ("PT_bag_%d.png") stands at point k; every bag is drawn under and again over the students.
-inline constexpr std::array<Place, kStudentCount> kBagPoints = {{
+inline constexpr std::array<DesignPlace, kStudentCount> kBagPoints = {{
     {263.0f, 191.0f},
     {282.0f, 378.0f},
     {318.0f, 515.0f},
@@ -88,34 +83,37 @@ inline constexpr std::array<Place, kStudentCount> kBagPoints = {{
 }};
 inline constexpr const char* kBagFormat = "PT_bag_%d.png";
 
-inline constexpr Place kBackgroundPlace{384.0f, 512.0f};
-inline constexpr Place kWallLightPlace{384.0f, 933.0f};
+inline constexpr DesignPlace kBackgroundPlace{384.0f, 512.0f};
+inline constexpr DesignPlace kWallLightPlace{384.0f, 933.0f};
 inline constexpr float kTallWallLightScale = 1.3f;
 
 // The hand rises from below the window, anchored at its wrist; the plane rests in it until the
 // first throw, and after each landing a little higher.
-inline constexpr Place kHandPlace{433.97f, -99.29f, -1.0f};
-inline constexpr Place kPlaneStartPlace{398.97f, 80.71f, -1.0f};
-inline constexpr Place kPlaneRestPlace{398.97f, 220.71f};
+inline constexpr DesignPlace kHandPlace{433.97f, -99.29f, -1.0f};
+inline constexpr DesignPlace kPlaneStartPlace{398.97f, 80.71f, -1.0f};
+inline constexpr DesignPlace kPlaneRestPlace{398.97f, 220.71f};
 
-// The counters' boards in the top row; each number hangs from its board's point.
-inline constexpr Place kScoreBoardPlace{229.26f, 982.22f, 1.0f};
-inline constexpr Place kLevelBoardPlace{420.97f, 982.23f, 1.0f};
-inline constexpr Place kLifeBoardPlace{611.66f, 982.23f, 1.0f};
-inline constexpr Place kClockBoardPlace{73.54f, 973.25f, 1.0f};
-inline constexpr Place kBoardNumberPlace{126.87f, 33.19f};
-inline constexpr Place kClockNumberPlace{10.04f, 50.14f};
+// The counters' boards in the top row; each number hangs from its board's point. The result
+// popup shows the same boards, with a clock board of its own.
+inline constexpr const char* kScoreBoardFile = "CT_score.png";
+inline constexpr const char* kLevelBoardFile = "CT_level.png";
+inline constexpr const char* kLifeBoardFile = "CT_life.png";
+inline constexpr const char* kClockBoardFile = "PT_timer_bord.png";
+inline constexpr DesignPlace kScoreBoardPlace{229.26f, 982.22f, 1.0f};
+inline constexpr DesignPlace kLevelBoardPlace{420.97f, 982.23f, 1.0f};
+inline constexpr DesignPlace kLifeBoardPlace{611.66f, 982.23f, 1.0f};
+inline constexpr DesignPlace kClockBoardPlace{73.54f, 973.25f, 1.0f};
+inline constexpr DesignPlace kBoardNumberPlace{126.87f, 33.19f};
+inline constexpr DesignPlace kClockNumberPlace{10.04f, 50.14f};
 inline constexpr float kBoardNumberSize = 20.0f;
 inline constexpr float kClockNumberSize = 40.0f;
 inline constexpr const char* kClockFont = "StencilStd.otf";
 
-inline constexpr Place kRulesButtonPlace{718.45f, 871.41f, 1.0f};
+inline constexpr DesignPlace kRulesButtonPlace{718.45f, 871.41f, 1.0f};
 inline constexpr int kButtonZ = 100;
 
 // The "HiT" label hangs from this point of the arrow.
-inline constexpr Place kHitLabelPlace{10.0f, 100.0f};
+inline constexpr DesignPlace kHitLabelPlace{10.0f, 100.0f};
 inline constexpr float kHitLabelSize = 30.0f;
-
-inline constexpr float kParked = 100000.0f;
 
 }  // namespace game::plane
