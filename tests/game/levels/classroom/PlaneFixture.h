@@ -32,9 +32,13 @@ public:
     std::deque<int> waits;
     std::deque<int> students;
     std::deque<int> lines;
+    int marks = 0;  // students marked so far
 
     int teacherWait() override { return next(waits, kCalmWait); }
-    int markedStudent() override { return next(students, 0); }
+    int markedStudent() override {
+        ++marks;
+        return next(students, 0);
+    }
     int levelUpLine() override { return next(lines, 0); }
 
 private:
@@ -64,7 +68,12 @@ protected:
         LevelFixture::TearDown();
     }
 
-    plane_throw* bootPlane() { return bootLevel<plane_throw>(); }
+    // On stage from the next frame, also when it replaces a game of an earlier case.
+    plane_throw* bootPlane() {
+        bootLevel<plane_throw>();
+        step();
+        return scene();
+    }
     plane_throw* scene() const { return level<plane_throw>(); }
 
     void skipCard() {
