@@ -15,16 +15,10 @@ using namespace plane;
 
 class PlaneCreateViewTest : public PlaneFixture {
 protected:
-    static constexpr float kSwipeLength = 100.0f;
-
     PlaneCreate_view* bootDesk() {
         bootPlane();
         skipCard();
         return desk();
-    }
-    PlaneCreate_view* desk() const { return layerChild<PlaneCreate_view>(); }
-    stage::Node* checkpoint(int k) const {
-        return findAllByFile(kCheckpointFile, desk())[static_cast<std::size_t>(k)];
     }
     stage::Sprite* indicator() const { return dynamic_cast<stage::Sprite*>(findByFile(kIndicatorFile, desk())); }
     stage::Node* line(int number) const {
@@ -51,27 +45,9 @@ protected:
             if (line(each.number)->isVisible()) found.push_back(each.number);
         return found;
     }
-    // A swipe that begins on the checkpoint's centre, as the window sees it.
-    void swipe(int k, float dx, float dy) {
-        stage::Vec2 from = boxOnScreen(checkpoint(k));
-        drag(from.x, from.y, from.x + dx, from.y + dy, 0.2f);
-        step();
-    }
-    // The way the swipe must go, and one that does not count.
-    static stage::Vec2 rightWay(Swipe swipe) {
-        return swipe == Swipe::Left ? stage::Vec2{-kSwipeLength, 0.0f}
-               : swipe == Swipe::After ? stage::Vec2{0.0f, kSwipeLength}
-                                       : stage::Vec2{kSwipeLength, 0.0f};
-    }
+    // A swipe that does not count where `rightWay` does.
     static stage::Vec2 wrongWay(Swipe swipe) {
         return swipe == Swipe::After ? stage::Vec2{0.0f, -kSwipeLength} : stage::Vec2{0.0f, 0.0f} - rightWay(swipe);
-    }
-    // Folds every step up to and including `last` the right way.
-    void foldTo(int last) {
-        for (int s = 2; s <= last; ++s) {
-            stage::Vec2 way = rightWay(foldStep(s).swipe);
-            swipe(s - 2, way.x, way.y);
-        }
     }
 };
 

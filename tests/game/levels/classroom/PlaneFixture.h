@@ -136,6 +136,32 @@ protected:
     // A tap where no target, button or hand is.
     void tapNowhere() { tap(384.0f, 300.0f); }
 
+    // The folding desk, while it stands.
+    static constexpr float kSwipeLength = 100.0f;
+    PlaneCreate_view* desk() const { return layerChild<PlaneCreate_view>(); }
+    stage::Node* checkpoint(int k) const {
+        return findAllByFile(plane::kCheckpointFile, desk())[static_cast<std::size_t>(k)];
+    }
+    // A swipe that begins on the checkpoint's centre, as the window sees it.
+    void swipe(int k, float dx, float dy) {
+        stage::Vec2 from = boxOnScreen(checkpoint(k));
+        drag(from.x, from.y, from.x + dx, from.y + dy, 0.2f);
+        step();
+    }
+    // The way a swipe must go to fold.
+    static stage::Vec2 rightWay(plane::Swipe swipe) {
+        return swipe == plane::Swipe::Left    ? stage::Vec2{-kSwipeLength, 0.0f}
+               : swipe == plane::Swipe::After ? stage::Vec2{0.0f, kSwipeLength}
+                                              : stage::Vec2{kSwipeLength, 0.0f};
+    }
+    // Folds every step from 2 up to and including `last` (11: the plane is ready).
+    void foldTo(int last) {
+        for (int s = 2; s <= last; ++s) {
+            stage::Vec2 way = rightWay(s == plane::kLastStep ? plane::kLastSwipe : plane::foldStep(s).swipe);
+            swipe(s - 2, way.x, way.y);
+        }
+    }
+
     ScriptedChances chances_;
 };
 
