@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -21,14 +22,19 @@ public:
     virtual void advance(float seconds) = 0;
     // A tap in design-frame points.
     virtual void tap(const stage::Vec2& point) = 0;
+    // A finger put down at `from` and drawn to `to` in a fifth of a second, in design-frame points.
+    virtual void swipe(const stage::Vec2& from, const stage::Vec2& to) = 0;
     // The front-most node drawn from the picture or skeleton file, or nullptr.
     virtual stage::Node* nodeDrawnFrom(const std::string& file) = 0;
+    // Every node drawn from the file, back to front.
+    virtual std::vector<stage::Node*> nodesDrawnFrom(const std::string& file) = 0;
     // The centre of the node's box on screen, when it lies in the window.
     virtual std::optional<stage::Vec2> onScreen(const stage::Node* node) = 0;
     virtual bool levelComplete() = 0;
 };
 
-// Plays the running level to its level-complete popup; false when it does not come in time.
+// Plays the running level to its level-complete popup (a level without one: to the end its row
+// names); false when it does not come in time.
 using Playthrough = bool (*)(Player& player);
 
 // Taps where `target` says every `period` seconds (waiting while it says nowhere) until the
@@ -40,5 +46,9 @@ bool tapUntilLevelComplete(Player& player, const std::function<std::optional<sta
 bool playWakeup(Player& player);
 // Level 3: a tap anywhere whenever the dialogue waits.
 bool playIntroduction(Player& player);
+// Level 5, which never ends: the plane folded, then thrown at the marked student while the teacher
+// writes, up to the first level up. Its counters live on between games, so it starts them afresh.
+void preparePlaneGame();
+bool playPlaneGame(Player& player);
 
 }  // namespace game::test

@@ -20,6 +20,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "game/core/LevelRegistry.h"
 #include "game/kit/ExitPopup.h"
+#include "game/levels/classroom/ClassroomLevels.h"
 #include "game/levels/morning/MorningLevels.h"
 #include "harness/LevelFixture.h"
 #include "harness/TempFolder.h"
@@ -30,11 +31,14 @@ namespace {
 struct LevelRow {
     int level = 0;
     Playthrough play = nullptr;
+    // Puts back what the level keeps between games, before each one.
+    void (*prepare)() = nullptr;
 };
 
 constexpr LevelRow kLevels[] = {
     {morning::kWakeupLevel, playWakeup},
     {morning::kIntroLevel, playIntroduction},
+    {classroom::kPlaneLevel, playPlaneGame, preparePlaneGame},
 };
 
 enum class Damage { Removed, Emptied };
@@ -118,6 +122,7 @@ protected:
             if (level >= stage::LogLevel::Warning) outcome.warnings.insert(tag + ": " + text);
         });
         stage::Log::setEchoToStderr(false);
+        if (GetParam().row.prepare) GetParam().row.prepare();
         boot(LevelRegistry::instance().makeFirstScene(GetParam().row.level));
         step();
         outcome.complete = GetParam().row.play(*this);
@@ -145,10 +150,12 @@ protected:
     // Player
     void advance(float seconds) override { Harness::advance(seconds); }
     void tap(const stage::Vec2& point) override { Harness::tap(point); }
+    void swipe(const stage::Vec2& from, const stage::Vec2& to) override { drag(from.x, from.y, to.x, to.y, 0.2f); }
     stage::Node* nodeDrawnFrom(const std::string& file) override {
         std::vector<stage::Node*> nodes = findAllByFile(file);
         return nodes.empty() ? nullptr : nodes.back();
     }
+    std::vector<stage::Node*> nodesDrawnFrom(const std::string& file) override { return findAllByFile(file); }
     std::optional<stage::Vec2> onScreen(const stage::Node* node) override {
         if (!node || !node->getParent()) return std::nullopt;
         stage::Vec2 centre = boxOnScreen(node);
