@@ -4,7 +4,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/kit/Helpers.h"
-#include "game/levels/classroom/PlaneNodes.h"
 #include "game/levels/classroom/PlanePopupLayout.h"
 
 namespace game {
@@ -14,8 +13,7 @@ using namespace plane;
 stage::Scene* PT_hint::createScene() { return createSceneOf<PT_hint>(); }
 
 void PT_hint::createContent() {
-    background_ = centredSprite(this, kPopupBackdrop);
-    panel_ = createSprite(this, kPanelFile, fitted(kPanelPlace));
+    createPanel();
     rulesLabel_ = stage::Label::createWithSystemFont(kRulesText, kRulesFont, kRulesTextSize,
                                                      stage::Size{kRulesBoxWidth, kRulesBoxHeight});
     rulesLabel_->setAnchorPoint({0.0f, 1.0f});

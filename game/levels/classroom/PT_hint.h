@@ -2,7 +2,7 @@
 // clock stands still while they are shown.
 #pragma once
 
-#include "game/kit/LevelScene.h"
+#include "game/levels/classroom/PlanePopup.h"
 
 namespace stage {
 class Label;
@@ -11,12 +11,10 @@ class Sprite;
 
 namespace game {
 
-class PT_hint : public LevelScene {
+class PT_hint : public PlanePopup {
 public:
     // Nothing makes a scene of it: the game lays it over the classroom.
     static stage::Scene* createScene();
-
-    PT_hint() : LevelScene(LevelClass::Overlay) {}
 
     // OK, unless it is still pressed: the rules go 0.4 s after the tap.
     bool onTouchesBegan(stage::Touch* touch, stage::Event* event) override;
@@ -25,8 +23,6 @@ protected:
     void createContent() override;
 
 private:
-    stage::Sprite* background_ = nullptr;
-    stage::Sprite* panel_ = nullptr;
     stage::Sprite* okButton_ = nullptr;
     stage::Label* rulesLabel_ = nullptr;
 };

@@ -14,21 +14,16 @@ using namespace plane;
 stage::Scene* PT_popup::createScene() { return createSceneOf<PT_popup>(); }
 
 void PT_popup::createContent() {
-    background_ = centredSprite(this, kPopupBackdrop);
-    panel_ = createSprite(this, kPanelFile, fitted(kPanelPlace));
+    createPanel();
     bool levelUp = score_counter == kLevelUpScore;
     title_ = createSprite(this, levelUp ? kLevelUpTitle : kGameOverTitle, fitted(kTitlePlace));
     resultButton_ = createSprite(this, levelUp ? kOkButton : kRestartButton, fitted(kPopupButtonPlace));
 
-    clockBoard_ = createSprite(this, kResultClockFile, fitted(kResultClockBoard));
-    lifeBoard_ = createSprite(this, kLifeBoardFile, fitted(kResultLifeBoard));
-    levelBoard_ = createSprite(this, kLevelBoardFile, fitted(kResultLevelBoard));
-    scoreBoard_ = createSprite(this, kScoreBoardFile, fitted(kResultScoreBoard));
     // The numbers as they stand now; they do not change while the popup stands.
-    scoreLabel_ = boardNumber(scoreBoard_, score_counter);
-    levelLabel_ = boardNumber(levelBoard_, level_counter);
-    lifeLabel_ = boardNumber(lifeBoard_, life_counter);
-    clockLabel_ = boardNumber(clockBoard_, timer_counter, true);
+    clockBoard_ = counterBoard(this, kResultClockFile, kResultClockBoard, timer_counter, true);
+    lifeBoard_ = counterBoard(this, kLifeBoardFile, kResultLifeBoard, life_counter);
+    levelBoard_ = counterBoard(this, kLevelBoardFile, kResultLevelBoard, level_counter);
+    scoreBoard_ = counterBoard(this, kScoreBoardFile, kResultScoreBoard, score_counter);
 }
 
 bool PT_popup::onTouchesBegan(stage::Touch*, stage::Event*) {

@@ -3,21 +3,19 @@
 // made, and its button sets the score to 0 and the clock to 120 and removes it.
 #pragma once
 
-#include "game/kit/LevelScene.h"
+#include "game/levels/classroom/PlaneNodes.h"
+#include "game/levels/classroom/PlanePopup.h"
 
 namespace stage {
-class Label;
 class Sprite;
-}  // namespace stage
+}
 
 namespace game {
 
-class PT_popup : public LevelScene {
+class PT_popup : public PlanePopup {
 public:
     // Nothing makes a scene of it: the game lays it over the classroom.
     static stage::Scene* createScene();
-
-    PT_popup() : LevelScene(LevelClass::Overlay) {}
 
     // The button acts by the score at the moment of the tap, whatever the popup was made for.
     bool onTouchesBegan(stage::Touch* touch, stage::Event* event) override;
@@ -26,18 +24,12 @@ protected:
     void createContent() override;
 
 private:
-    stage::Sprite* background_ = nullptr;
-    stage::Sprite* panel_ = nullptr;
     stage::Sprite* title_ = nullptr;
     stage::Sprite* resultButton_ = nullptr;
-    stage::Sprite* scoreBoard_ = nullptr;
-    stage::Sprite* levelBoard_ = nullptr;
-    stage::Sprite* lifeBoard_ = nullptr;
-    stage::Sprite* clockBoard_ = nullptr;
-    stage::Label* scoreLabel_ = nullptr;
-    stage::Label* levelLabel_ = nullptr;
-    stage::Label* lifeLabel_ = nullptr;
-    stage::Label* clockLabel_ = nullptr;
+    plane::CounterBoard clockBoard_;
+    plane::CounterBoard lifeBoard_;
+    plane::CounterBoard levelBoard_;
+    plane::CounterBoard scoreBoard_;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/levels/classroom/PlaneCreate_view.h"
 
 #include "engine/action/Actions.h"
-#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "game/core/GameState.h"
@@ -51,13 +50,7 @@ void PlaneCreate_view::Start_Vocal() {
                                       })));
 }
 
-void PlaneCreate_view::everyTouchBegan() {
-    stage::Audio& audio = stage::Audio::instance();
-    audio.stopEffect(lineVoiceId_);
-    audio.stopEffect(reminderVoiceId_);
-    idleCounter_ = 0;
-    stopReminders();
-}
+void PlaneCreate_view::everyTouchBegan() { endRemindersForGood(); }
 
 bool PlaneCreate_view::onTouchesBegan(stage::Touch*, stage::Event*) {
     for (int k = 0; k < kCheckpointCount; ++k) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/core/WindowSize.h"
+#include "game/kit/NodeHelpers.h"
 #include "game/levels/classroom/PlaneThrowLayout.h"
 
 namespace game::plane {
@@ -20,19 +21,23 @@ stage::Sprite* centredSprite(stage::Node* parent, const char* file) {
     return plainSprite(parent, file, {window.width / 2.0f, window.height / 2.0f});
 }
 
-stage::Label* boardNumber(stage::Node* board, int value, const char* font, float size, const stage::Size& box,
-                          const DesignPlace& place) {
-    stage::Label* label = stage::Label::createWithTTF(stage::formatString("%d", value), font, size, box);
-    label->setAnchorPoint({0.0f, 1.0f});
-    label->setTextColor(stage::Color4B{0, 0, 0, 255});
-    label->setPosition(place.x, place.y);
-    board->addChild(label);
-    return label;
+void CounterBoard::show(int value) { number->setString(stage::formatString("%d", value)); }
+
+CounterBoard counterBoard(stage::Node* parent, const char* file, const DesignPlace& place, int value, const char* font,
+                          float size, const stage::Size& box, const DesignPlace& numberPlace) {
+    CounterBoard made;
+    made.board = createSprite(parent, file, fitted(place));
+    made.number = stage::Label::createWithTTF(stage::formatString("%d", value), font, size, box);
+    made.number->setAnchorPoint({0.0f, 1.0f});
+    made.number->setTextColor(stage::Color4B{0, 0, 0, 255});
+    made.number->setPosition(numberPlace.x, numberPlace.y);
+    made.board->addChild(made.number);
+    return made;
 }
 
-stage::Label* boardNumber(stage::Node* board, int value, bool clock) {
+CounterBoard counterBoard(stage::Node* parent, const char* file, const DesignPlace& place, int value, bool clock) {
     stage::Size box{20.0f, clock ? 40.0f : 20.0f};
-    return boardNumber(board, value, "arial.ttf", kBoardNumberSize, box, kBoardNumberPlace);
+    return counterBoard(parent, file, place, value, "arial.ttf", kBoardNumberSize, box, kBoardNumberPlace);
 }
 
 }  // namespace game::plane

@@ -18,10 +18,19 @@ stage::Sprite* plainSprite(stage::Node* parent, const char* file, const stage::V
 // The same at the window's centre: the screens' backgrounds and the popups' backdrop.
 stage::Sprite* centredSprite(stage::Node* parent, const char* file);
 
-// A counter's number ("%d"), black, hanging from its point on the board.
-stage::Label* boardNumber(stage::Node* board, int value, const char* font, float size, const stage::Size& box,
-                          const DesignPlace& place);
-// The boards' usual number: "arial.ttf" at 20 in a box of 20 x 20, or 20 x 40 for a clock.
-stage::Label* boardNumber(stage::Node* board, int value, bool clock = false);
+// A counter's board and its number ("%d", black) hanging from its point on the board.
+struct CounterBoard {
+    stage::Sprite* board = nullptr;
+    stage::Label* number = nullptr;
+
+    void show(int value);
+};
+
+// The board's picture at the place, fitted to the window, with the number in the font given.
+CounterBoard counterBoard(stage::Node* parent, const char* file, const DesignPlace& place, int value, const char* font,
+                          float size, const stage::Size& box, const DesignPlace& numberPlace);
+// With the boards' usual number: "arial.ttf" at 20 in a box of 20 x 20, or 20 x 40 for a clock.
+CounterBoard counterBoard(stage::Node* parent, const char* file, const DesignPlace& place, int value,
+                          bool clock = false);
 
 }  // namespace game::plane

@@ -109,6 +109,7 @@ inline constexpr float kBoardNumberSize = 20.0f;
 inline constexpr float kClockNumberSize = 40.0f;
 inline constexpr const char* kClockFont = "StencilStd.otf";
 
+inline constexpr const char* kRulesButtonFile = "PT_hint.png";
 inline constexpr DesignPlace kRulesButtonPlace{718.45f, 871.41f, 1.0f};
 inline constexpr int kButtonZ = 100;
 

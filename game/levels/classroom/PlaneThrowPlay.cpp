@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/action/Actions.h"
-#include "engine/audio/Audio.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -26,12 +25,7 @@ constexpr float kDegreesPerRadian = 57.29578f;
 }  // namespace
 
 void plane_throw::gameTouch() {
-    // The first game touch ends the reminders for good.
-    stage::Audio& audio = stage::Audio::instance();
-    audio.stopEffect(lineVoiceId_);
-    audio.stopEffect(reminderVoiceId_);
-    idleCounter_ = 0;
-    stopReminders();
+    endRemindersForGood();
 
     if (hand_->getBoundingBox().containsPoint(touchPoint_) && hand_->getTag() == kHandIdleTag) {
         aimStart_ = touchPoint_;
@@ -55,8 +49,8 @@ void plane_throw::gameTouch() {
 
 void plane_throw::catchThrow() {
     --life_counter;
-    showLives();
-    showLevel();
+    lifeBoard_.show(life_counter);
+    levelBoard_.show(level_counter);
     // Until the next game touch.
     stopClock();
     openResult();
@@ -129,7 +123,7 @@ void plane_throw::judge(int target) {
         student->setAnimation(kTrack, kStudentTurns, false);
         student->addAnimation(kTrack, kStudentTurnsBack, false, 0.0f);
         ++score_counter;
-        showScore();
+        scoreBoard_.show(score_counter);
         if (score_counter == kLevelUpScore) levelUp();
         return;
     }
@@ -140,13 +134,13 @@ void plane_throw::judge(int target) {
     }
     --score_counter;
     playSFX(kWrongHitVoice);
-    showScore();
+    scoreBoard_.show(score_counter);
 }
 
 void plane_throw::levelUp() {
     // Made before the level changes, the popup shows the level just completed; so does the label.
     openResult();
-    showLevel();
+    levelBoard_.show(level_counter);
     ++level_counter;
     const char* line = kLevelUpVoices[static_cast<std::size_t>(plane::chances().levelUpLine())];
     if (*line) sayLine(line);

@@ -69,7 +69,7 @@ void plane_throw::createContent() {
         timer_counter = kClockStart;
     }
     createBoards();
-    rulesButton_ = createSprite(this, "PT_hint.png", fitted(kRulesButtonPlace), kButtonZ);
+    rulesButton_ = createSprite(this, kRulesButtonFile, fitted(kRulesButtonPlace), kButtonZ);
 
     // The teacher faces the class while the card plays.
     backTeacher_->setVisible(false);
@@ -164,16 +164,12 @@ void plane_throw::createArrow() {
 }
 
 void plane_throw::createBoards() {
-    scoreBoard_ = createSprite(this, kScoreBoardFile, fitted(kScoreBoardPlace));
-    scoreLabel_ = boardNumber(scoreBoard_, score_counter);
-    levelBoard_ = createSprite(this, kLevelBoardFile, fitted(kLevelBoardPlace));
-    levelLabel_ = boardNumber(levelBoard_, level_counter);
-    lifeBoard_ = createSprite(this, kLifeBoardFile, fitted(kLifeBoardPlace));
-    lifeLabel_ = boardNumber(lifeBoard_, life_counter);
-    clockBoard_ = createSprite(this, kClockBoardFile, fitted(kClockBoardPlace));
+    scoreBoard_ = counterBoard(this, kScoreBoardFile, kScoreBoardPlace, score_counter);
+    levelBoard_ = counterBoard(this, kLevelBoardFile, kLevelBoardPlace, level_counter);
+    lifeBoard_ = counterBoard(this, kLifeBoardFile, kLifeBoardPlace, life_counter);
     // The clock shows what is left of it, also when the game goes on from an earlier visit.
-    clockLabel_ = boardNumber(clockBoard_, timer_counter, kClockFont, kClockNumberSize, stage::Size{20.0f, 40.0f},
-                              kClockNumberPlace);
+    clockBoard_ = counterBoard(this, kClockBoardFile, kClockBoardPlace, timer_counter, kClockFont, kClockNumberSize,
+                               stage::Size{20.0f, 40.0f}, kClockNumberPlace);
 }
 
 void plane_throw::startOpening() {
@@ -198,8 +194,8 @@ void plane_throw::update(float) {
     if (resultOpen_ && !stands<PT_popup>()) {
         // The popup's button has set the clock, and for a restart the lives: show them.
         resultOpen_ = false;
-        showLives();
-        showClock();
+        lifeBoard_.show(life_counter);
+        clockBoard_.show(timer_counter);
         if (clockRanBeforeResult_) startClock();
     }
 }
@@ -272,11 +268,11 @@ void plane_throw::runTargetChain() {
 
 void plane_throw::timerCounter() {
     --timer_counter;
-    showClock();
+    clockBoard_.show(timer_counter);
     if (timer_counter != 0) return;
     if (life_counter >= 1) {
         --life_counter;
-        showLives();
+        lifeBoard_.show(life_counter);
     }
     openResult();
 }
@@ -309,13 +305,5 @@ bool plane_throw::onTouchesBegan(stage::Touch*, stage::Event*) {
     gameTouch();
     return true;
 }
-
-void plane_throw::showScore() { scoreLabel_->setString(stage::formatString("%d", score_counter)); }
-
-void plane_throw::showLevel() { levelLabel_->setString(stage::formatString("%d", level_counter)); }
-
-void plane_throw::showLives() { lifeLabel_->setString(stage::formatString("%d", life_counter)); }
-
-void plane_throw::showClock() { clockLabel_->setString(stage::formatString("%d", timer_counter)); }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 #include "engine/base/Math.h"
 #include "game/kit/LevelScene.h"
+#include "game/levels/classroom/PlaneNodes.h"
 #include "game/levels/classroom/PlaneThrowLayout.h"
 
 namespace stage {
@@ -84,11 +85,6 @@ private:
     void judge(int target);
     void levelUp();
 
-    // The counters' labels show what the counters hold now.
-    void showScore();
-    void showLevel();
-    void showLives();
-    void showClock();
 
     bool rulesOpen_ = false;
     bool foldStarted_ = false;
@@ -113,14 +109,10 @@ private:
     stage::Label* hitLabel_ = nullptr;
     int targetIndex_ = 0;
     stage::SkeletonNode* questionMark_ = nullptr;
-    stage::Sprite* scoreBoard_ = nullptr;
-    stage::Sprite* levelBoard_ = nullptr;
-    stage::Sprite* lifeBoard_ = nullptr;
-    stage::Sprite* clockBoard_ = nullptr;
-    stage::Label* scoreLabel_ = nullptr;
-    stage::Label* levelLabel_ = nullptr;
-    stage::Label* lifeLabel_ = nullptr;
-    stage::Label* clockLabel_ = nullptr;
+    plane::CounterBoard scoreBoard_;
+    plane::CounterBoard levelBoard_;
+    plane::CounterBoard lifeBoard_;
+    plane::CounterBoard clockBoard_;
     int teacherWait_ = 0;
 };
 

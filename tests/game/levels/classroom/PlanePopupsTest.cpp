@@ -88,7 +88,7 @@ TEST_F(PlanePopupsTest, TheButtonActsByTheScoreWhenItIsTapped) {
 
 TEST_F(PlanePopupsTest, TheRulesAreShownLetterForLetterOnThePanel) {
     bootToGame();
-    tapBox(findByFile("PT_hint.png", scene()));
+    tapBox(findByFile(kRulesButtonFile, scene()));
     PT_hint* rules = layerChild<PT_hint>();
     ASSERT_NE(rules, nullptr);
     stage::Node* panel = findByFile(kPanelFile, rules);

@@ -165,7 +165,7 @@ TEST_F(PlaneThrowTest, TheRulesStopTheClockUntilTheyHaveGone) {
     runTo(started, 2.5f);
     ASSERT_EQ(timer_counter, 118);
     std::size_t opened = timeline().size();
-    tapBox(findByFile("PT_hint.png", scene()));
+    tapBox(findByFile(kRulesButtonFile, scene()));
     PT_hint* rules = layerChild<PT_hint>();
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->getLocalZOrder(), kPopupZ);
