@@ -4,6 +4,7 @@
 
 #include "PlaneFixture.h"
 #include "engine/audio/RecordingAudio.h"
+#include "game/kit/ExitPopUp1.h"
 #include "game/kit/IntroScreen.h"
 #include "game/levels/classroom/PT_hint.h"
 #include "game/levels/classroom/PlanePopupLayout.h"
@@ -192,6 +193,36 @@ TEST_F(PlaneThrowTest, TheRulesStopTheClockUntilTheyHaveGone) {
     EXPECT_EQ(plays("common pick.mp3", opened).size(), 2u) << "the rules button and one OK";
     int gone = now();
     runTo(gone, 1.0f + kFrame);
+    EXPECT_EQ(timer_counter, 117);
+}
+
+TEST_F(PlaneThrowTest, RemindersComeUntilTheFirstGameTouchEndsThemForGood) {
+    bootToGame();
+    auto reminders = [&] {
+        int count = 0;
+        for (const char* line : kReminderVoices) count += timesPlayed(line);
+        return count;
+    };
+    ASSERT_GE(waitFor([&] { return reminders() == 1; }, 25.0f), 0.0f);
+    unsigned speaking = timeline().back().id;
+    tapNowhere();
+    EXPECT_TRUE(stopped(speaking));
+    advance(60.0f);
+    EXPECT_EQ(reminders(), 1);
+}
+
+TEST_F(PlaneThrowTest, UnderThePausePopupTheClockStandsStill) {
+    bootToGame();
+    tapNowhere();
+    advance(2.5f);
+    ASSERT_EQ(timer_counter, 118);
+    tapBox(findByFile("Setting_Level.png", scene()));
+    auto* popup = waitForNode<ExitPopUp1>(1.0f);
+    ASSERT_NE(popup, nullptr);
+    advance(10.0f);
+    EXPECT_EQ(timer_counter, 118);
+    tapBox(popup->getNoButton());
+    advance(1.0f);
     EXPECT_EQ(timer_counter, 117);
 }
 
