@@ -136,10 +136,14 @@ constexpr LevelVariant kVariants[] = {
         .reminders(Frame, 20.0f).idle(kOneUnderscore, voiced(2, VoicePrefix::First, "%s_%s.mp3")),
     Row("BasketBall").physics().pause(Sprite, kSprite, 1000, kIdle).startVocal(1.0f)
         .levelEnd(100000, ListenersOnAfter),
+    // Reminders, the catch and the level-up lines are one voice.
     Row("plane_throw").pause(CreateSprite, place(60.0f, 0.0f, 866.42f, 1.0f), 100, kOpacity).startVocal(1.0f)
-        .frameUpdate().orientation().reminders(Frame, 20.0f).idle(voiced(8, VoicePrefix::PerSkeleton, "%s%s.mp3")),
+        .frameUpdate().orientation().reminders(Frame, 20.0f).oneVoice()
+        .idle(voiced(8, VoicePrefix::PerSkeleton, "%s%s.mp3")),
+    // Laid over the classroom, it takes the classroom's squash as a child instead of its own; its
+    // reminders and lines are one voice.
     Row("PlaneCreate_view").pause(CreateSprite, kCreate, 10000, kOpacity).swallow().startVocal(1.0f)
-        .reminders(Frame, 30.0f),
+        .noTallScale().reminders(Frame, 30.0f).oneVoice(),
     // Its idle animations have no voices.
     Row("Teasing_view").pause(CreateSprite, kCreate, 999, kCheck).frameUpdate().orientation().levelEnd(100000)
         .idle(voiced(3, VoicePrefix::None, nullptr)),

@@ -1,6 +1,7 @@
 #include "game/levels/AllLevels.h"
 
 #include "game/core/LevelRegistry.h"
+#include "game/levels/classroom/ClassroomLevels.h"
 #include "game/levels/conflict/ConflictLevels.h"
 #include "game/levels/makeover/MakeoverLevels.h"
 #include "game/levels/morning/MorningLevels.h"
@@ -16,6 +17,7 @@ void registerAllLevels() {
     morning::registerLevels(registry);
     conflict::registerLevels(registry);
     makeover::registerLevels(registry);
+    classroom::registerLevels(registry);
 }
 
 }  // namespace game

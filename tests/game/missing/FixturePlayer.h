@@ -28,6 +28,9 @@ public:
         Fixture::up(point.x, point.y);
         Fixture::step();
     }
+    void swipe(const stage::Vec2& from, const stage::Vec2& to) override {
+        Fixture::drag(from.x, from.y, to.x, to.y, 0.2f);
+    }
     stage::Node* nodeDrawnFrom(const std::string& file) override {
         std::vector<stage::Node*> nodes = nodesDrawnFrom(file);
         return nodes.empty() ? nullptr : nodes.back();

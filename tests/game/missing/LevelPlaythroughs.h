@@ -1,6 +1,7 @@
 // Each level played as a child plays it, from its first scene to its level-complete popup, through
 // what a child can do: look at the screen, tap it, drag on it and wait. The placeholder table plays them with
-// one asset file gone at a time; a level built later adds its function here and its row there.
+// one asset file gone at a time; a level built later declares its function here, writes it in its
+// folder's file (ClassroomPlaythroughs.cpp, …) and adds its row there.
 #pragma once
 
 #include <functional>
@@ -26,9 +27,11 @@ public:
     virtual void press(const stage::Vec2& point) = 0;
     virtual void slide(const stage::Vec2& point) = 0;
     virtual void lift(const stage::Vec2& point) = 0;
-    // The front-most node drawn from the picture or skeleton file, or nullptr; and all of them, back
-    // to front.
+    // A finger put down at `from` and drawn to `to` in a fifth of a second, in design-frame points.
+    virtual void swipe(const stage::Vec2& from, const stage::Vec2& to) = 0;
+    // The front-most node drawn from the picture or skeleton file, or nullptr.
     virtual stage::Node* nodeDrawnFrom(const std::string& file) = 0;
+    // Every node drawn from the file, back to front.
     virtual std::vector<stage::Node*> nodesDrawnFrom(const std::string& file) = 0;
     // The centre of the node's box on screen, when it lies in the window.
     virtual std::optional<stage::Vec2> onScreen(const stage::Node* node) = 0;
@@ -37,7 +40,8 @@ public:
     virtual bool levelComplete() = 0;
 };
 
-// Plays the running level to its level-complete popup; false when it does not come in time.
+// Plays the running level to its level-complete popup (a level without one: to the end its row
+// names); false when it does not come in time.
 using Playthrough = bool (*)(Player& player);
 
 // Taps where `target` says every `period` seconds (waiting while it says nowhere) until the
@@ -58,5 +62,9 @@ bool playMakeup(Player& player);
 // Level 7: a tap where the hand blinks on the ambulance's door, then each tool of the treatment
 // dragged from the panel over its wounds, in their order.
 bool playHospital(Player& player);
+// Level 5, which never ends: the plane folded, then thrown at the marked student while the teacher
+// writes, up to the first level up. Its counters live on between games, so it starts them afresh.
+void preparePlaneGame();
+bool playPlaneGame(Player& player);
 
 }  // namespace game::test

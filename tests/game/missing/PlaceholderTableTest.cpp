@@ -21,6 +21,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "game/core/LevelRegistry.h"
 #include "game/kit/ExitPopup.h"
+#include "game/levels/classroom/ClassroomLevels.h"
 #include "game/levels/conflict/ConflictLevels.h"
 #include "game/levels/makeover/MakeoverLevels.h"
 #include "game/levels/morning/MorningLevels.h"
@@ -33,6 +34,8 @@ namespace {
 struct LevelRow {
     int level = 0;
     Playthrough play = nullptr;
+    // Puts back what the level keeps between games, before each one.
+    void (*prepare)() = nullptr;
 };
 
 constexpr LevelRow kLevels[] = {
@@ -42,6 +45,7 @@ constexpr LevelRow kLevels[] = {
     {conflict::kChitchatLevel, playChitchat},
     {makeover::kMakeupLevel, playMakeup},
     {conflict::kHospitalLevel, playHospital},
+    {classroom::kPlaneLevel, playPlaneGame, preparePlaneGame},
 };
 
 enum class Damage { Removed, Emptied };
@@ -125,6 +129,7 @@ protected:
             if (level >= stage::LogLevel::Warning) outcome.warnings.insert(tag + ": " + text);
         });
         stage::Log::setEchoToStderr(false);
+        if (GetParam().row.prepare) GetParam().row.prepare();
         boot(LevelRegistry::instance().makeFirstScene(GetParam().row.level));
         step();
         outcome.complete = GetParam().row.play(*this);
@@ -148,7 +153,6 @@ protected:
         });
         return play(STAGE_ASSET_PACK_DIR);
     }
-
 };
 
 TEST_P(PlaceholderTable, TheLevelPlaysToItsEndWithEachOfItsSkeletonFilesDamagedInTurn) {
