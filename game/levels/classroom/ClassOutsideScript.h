@@ -28,7 +28,7 @@ struct DialogueLine {
     const char* text = "";
     const char* voice = "";
     // Lines 1 to 4: the separate characters' moves, in order.
-    std::span<const LineMove> moves;
+    std::span<const LineMove> moves{};
     // From line 5: the couple's mouth, for this many seconds.
     const char* lipSync = nullptr;
     float lipSyncSeconds = 0.0f;

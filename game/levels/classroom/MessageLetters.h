@@ -125,8 +125,8 @@ inline constexpr std::array<stage::Vec2, 60> kLargeYouCheckpoints = {{
 
 struct MessageLetters {
     const char* picture = "";
-    std::span<const stage::Vec2> word;
-    std::span<const stage::Vec2> you;
+    std::span<const stage::Vec2> word{};
+    std::span<const stage::Vec2> you{};
     // The first message tests the ink zone at the previous point of a move, the others at the
     // current point.
     bool inkAtPreviousPoint = false;
