@@ -101,7 +101,6 @@ private:
     bool tickCheckpoints(const classroom::TracedLetter& letter);
     void letterTraced();
     void messageWritten();
-    bool inInkZone(const classroom::TracedLetter& letter, const stage::Vec2& point) const;
     void drawInk(const stage::Vec2& from, const stage::Vec2& to);
     void keepPencilSound();
 

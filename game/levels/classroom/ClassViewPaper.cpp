@@ -154,7 +154,9 @@ void ClassView::onTouchesMoved(stage::Touch* touch, stage::Event*) {
         // The letter current as the move began keeps the ink of this move, finished or not.
         const TracedLetter& letter = message.letters[static_cast<std::size_t>(strokeNumber_ - 1)];
         if (tickCheckpoints(letter)) letterTraced();
-        isInInkZone_ = inInkZone(letter, message.inkAtPreviousPoint ? previous : current);
+        ScreenFit fit = currentFit();
+        auto design = [&fit](const stage::Vec2& point) { return stage::Vec2(point.x / fit.kx, point.y / fit.ky); };
+        isInInkZone_ = drawsInk(message, letter, design(previous), design(current));
     }
     if (isInInkZone_) {
         keepPencilSound();
@@ -189,11 +191,6 @@ void ClassView::messageWritten() {
     inkCanvas_->clear(1.0f, 0.0f, 0.0f, 1.0f);
     runAction(stage::Sequence::create(stage::DelayTime::create(kCloseAfterWritten),
                                       stage::CallFunc::create([this] { CompletePaperWork(); })));
-}
-
-bool ClassView::inInkZone(const TracedLetter& letter, const stage::Vec2& point) const {
-    ScreenFit fit = currentFit();
-    return letter.zone.contains({point.x / fit.kx, point.y / fit.ky});
 }
 
 void ClassView::keepPencilSound() {

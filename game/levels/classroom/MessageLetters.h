@@ -188,6 +188,13 @@ inline constexpr std::array<MessageLetters, kMessageCount> kMessages = {{
 // Message 1, 2 or 3.
 constexpr const MessageLetters& messageLetters(int message) { return kMessages[static_cast<std::size_t>(message - 1)]; }
 
+// Whether a move from `previous` to `current` (design points) draws ink for the letter: the test
+// point lies strictly inside the letter's zone.
+constexpr bool drawsInk(const MessageLetters& message, const TracedLetter& letter, const stage::Vec2& previous,
+                        const stage::Vec2& current) {
+    return letter.zone.contains(message.inkAtPreviousPoint ? previous : current);
+}
+
 // The checkpoints of letter 1..8 of a message.
 constexpr std::span<const stage::Vec2> letterCheckpoints(const MessageLetters& message, const TracedLetter& letter) {
     std::span<const stage::Vec2> run = kFirstLetterCheckpoints;
