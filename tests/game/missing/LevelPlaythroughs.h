@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -23,8 +24,14 @@ public:
     virtual void tap(const stage::Vec2& point) = 0;
     // The front-most node drawn from the picture or skeleton file, or nullptr.
     virtual stage::Node* nodeDrawnFrom(const std::string& file) = 0;
+    // Every node drawn from the file, back to front.
+    virtual std::vector<stage::Node*> nodesDrawnFrom(const std::string& file) = 0;
     // The centre of the node's box on screen, when it lies in the window.
     virtual std::optional<stage::Vec2> onScreen(const stage::Node* node) = 0;
+    // Where the node's anchor stands on screen (a pointing hand's fingertip), when in the window.
+    virtual std::optional<stage::Vec2> placeOnScreen(const stage::Node* node) = 0;
+    // One finger along the points: down on the first, a move a frame to each, up on the last.
+    virtual void stroke(const std::vector<stage::Vec2>& points) = 0;
     virtual bool levelComplete() = 0;
 };
 
@@ -40,5 +47,8 @@ bool tapUntilLevelComplete(Player& player, const std::function<std::optional<sta
 bool playWakeup(Player& player);
 // Level 3: a tap anywhere whenever the dialogue waits.
 bool playIntroduction(Player& player);
+// Level 4: the paper where the hand points, every message traced in one stroke through all its
+// checkpoints, Next, the talk tapped through, Next, the epilogue's Next.
+bool playClassroom(Player& player);
 
 }  // namespace game::test

@@ -20,6 +20,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "game/core/LevelRegistry.h"
 #include "game/kit/ExitPopup.h"
+#include "game/levels/classroom/ClassroomLevels.h"
 #include "game/levels/morning/MorningLevels.h"
 #include "harness/LevelFixture.h"
 #include "harness/TempFolder.h"
@@ -35,6 +36,7 @@ struct LevelRow {
 constexpr LevelRow kLevels[] = {
     {morning::kWakeupLevel, playWakeup},
     {morning::kIntroLevel, playIntroduction},
+    {classroom::kMessageLevel, playClassroom},
 };
 
 enum class Damage { Removed, Emptied };
@@ -149,11 +151,29 @@ protected:
         std::vector<stage::Node*> nodes = findAllByFile(file);
         return nodes.empty() ? nullptr : nodes.back();
     }
+    std::vector<stage::Node*> nodesDrawnFrom(const std::string& file) override { return findAllByFile(file); }
     std::optional<stage::Vec2> onScreen(const stage::Node* node) override {
         if (!node || !node->getParent()) return std::nullopt;
-        stage::Vec2 centre = boxOnScreen(node);
-        if (centre.x < 0.0f || centre.x > kDesignWidth || centre.y < 0.0f || centre.y > kDesignHeight) return std::nullopt;
-        return centre;
+        return inWindow(boxOnScreen(node));
+    }
+    std::optional<stage::Vec2> placeOnScreen(const stage::Node* node) override {
+        if (!node || !node->getParent()) return std::nullopt;
+        return inWindow(node->getParent()->convertToWorldSpace(node->getPosition()));
+    }
+    void stroke(const std::vector<stage::Vec2>& points) override {
+        if (points.empty()) return;
+        down(points.front().x, points.front().y);
+        step();
+        for (const stage::Vec2& point : points) {
+            move(point.x, point.y);
+            step();
+        }
+        up(points.back().x, points.back().y);
+        step();
+    }
+    static std::optional<stage::Vec2> inWindow(const stage::Vec2& point) {
+        if (point.x < 0.0f || point.x > kDesignWidth || point.y < 0.0f || point.y > kDesignHeight) return std::nullopt;
+        return point;
     }
     bool levelComplete() override { return findFirst<ExitPopup>() != nullptr; }
 };
