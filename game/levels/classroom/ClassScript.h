@@ -57,10 +57,14 @@ inline constexpr std::array<StepLink, 5> kStepLinks = {{
 // After a message is written the note step starts this long after the paper closes.
 inline constexpr float kNoteAfterPaper = 1.0f;
 
-// Opening: the line, then step 1 a further second after this.
+// Opening: the line, and 5 s later step 1 is scheduled, a second on.
 inline constexpr const char* kOpeningVoice = "All the students are really excited for thei.mp3";
-inline constexpr float kOpeningToStep = 5.0f;
 inline constexpr float kFirstStepDelay = 1.0f;
+enum OpeningCall : int { kScheduleFirstStep };
+inline constexpr Beat kOpening[] = {
+    Beat::say(0.0f, kOpeningVoice),
+    Beat::call(5.0f, kScheduleFirstStep),
+};
 
 // What the story beats call by number.
 enum StoryCall : int {

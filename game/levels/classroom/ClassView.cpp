@@ -1,5 +1,8 @@
 #include "game/levels/classroom/ClassView.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/runtime/Director.h"
@@ -74,9 +77,7 @@ void ClassView::CreateCharacters() {
 // ---- the story -------------------------------------------------------------------------------------
 
 void ClassView::Start_Vocal() {
-    sayLine(kOpeningVoice);
-    runAction(beatSequence(std::array{Beat::call(kOpeningToStep, 0)},
-                           {.calls = {[this] { scheduleStep(kFirstCall, kFirstStepDelay); }}}));
+    runAction(beatSequence(kOpening, {.calls = {[this] { scheduleStep(kFirstCall, kFirstStepDelay); }}}));
 }
 
 void ClassView::runStep(int step, std::span<const Beat> beats) {
