@@ -6,6 +6,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/WindowSize.h"
 #include "game/kit/DesignPlace.h"
+#include "game/kit/LeavingPress.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/RandomPick.h"
 #include "game/kit/SetAnimation.h"
@@ -137,12 +138,7 @@ bool BasketBall::onTouchesBegan(stage::Touch*, stage::Event*) {
 }
 
 void BasketBall::pressNext() {
-    TapSound();
-    DisableTouch();
-    DisableKeyBack();
-    nextButton_->runAction(stage::Sequence::create(stage::ScaleTo::create(kPulseStep, 0.9f),
-                                                   stage::ScaleTo::create(kPulseStep, 1.0f),
-                                                   stage::CallFunc::create([this] { showLevelComplete(); })));
+    pressLeavingButton(this, nextButton_, [this] { showLevelComplete(); });
 }
 
 void BasketBall::Tap_Sound() { playSFX("otherbutton.mp3"); }

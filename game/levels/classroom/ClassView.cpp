@@ -5,18 +5,17 @@
 
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/ScreenFit.h"
 #include "game/kit/DesignPlace.h"
 #include "game/kit/HintAnimation.h"
+#include "game/kit/LeavingPress.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/Parking.h"
 #include "game/kit/RandomPick.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
-#include "game/kit/TransitionRoundFade.h"
 #include "game/levels/classroom/ClassScript.h"
 #include "game/levels/classroom/Class_Outside.h"
 
@@ -27,7 +26,7 @@ using namespace classroom;
 namespace {
 
 constexpr int kStoryTrack = 0;
-constexpr float kPressTime = 0.2f;
+constexpr float kPulseStep = 0.2f;
 constexpr float kToOutside = 1.0f;
 
 }  // namespace
@@ -162,7 +161,7 @@ void ClassView::showNextButton() {
     burstCompletion(kBurstDelay);
     nextButton_->setPosition(fitted(kNextPlace));
     nextButton_->runAction(stage::RepeatForever::create(stage::Sequence::create(
-        stage::EaseBackOut::create(stage::ScaleTo::create(kPressTime, 1.0f)), stage::ScaleTo::create(kPressTime, 0.9f))));
+        stage::EaseBackOut::create(stage::ScaleTo::create(kPulseStep, 1.0f)), stage::ScaleTo::create(kPulseStep, 0.9f))));
 }
 
 // ---- reminders and idle animations ------------------------------------------------------------------
@@ -243,14 +242,7 @@ void ClassView::tapPaper() {
 }
 
 void ClassView::pressNext() {
-    TapSound();
-    DisableTouch();
-    DisableKeyBack();
-    nextButton_->runAction(stage::Sequence::create(
-        stage::ScaleTo::create(kPressTime, 0.9f), stage::ScaleTo::create(kPressTime, 1.0f), stage::CallFunc::create([] {
-            stage::Director::getInstance()->replaceScene(
-                TransitionRoundFade::create(kToOutside, Class_Outside::createScene()));
-        })));
+    pressLeavingButton(this, nextButton_, [] { roundFadeTo(Class_Outside::createScene(), kToOutside); });
 }
 
 }  // namespace game

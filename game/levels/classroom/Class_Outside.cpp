@@ -2,19 +2,18 @@
 
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/GameState.h"
 #include "game/core/WindowSize.h"
 #include "game/kit/DesignPlace.h"
+#include "game/kit/LeavingPress.h"
 #include "game/kit/LipSync.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/Parking.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
-#include "game/kit/TransitionRoundFade.h"
 #include "game/kit/Typewriter.h"
 #include "game/levels/classroom/BasketBall.h"
 
@@ -190,14 +189,7 @@ bool Class_Outside::onTouchesBegan(stage::Touch*, stage::Event*) {
 }
 
 void Class_Outside::pressNext() {
-    TapSound();
-    DisableTouch();
-    DisableKeyBack();
-    nextButton_->runAction(stage::Sequence::create(
-        stage::ScaleTo::create(kPulseStep, 0.9f), stage::ScaleTo::create(kPulseStep, 1.0f), stage::CallFunc::create([] {
-            stage::Director::getInstance()->replaceScene(
-                TransitionRoundFade::create(kToEpilogue, BasketBall::createScene()));
-        })));
+    pressLeavingButton(this, nextButton_, [] { roundFadeTo(BasketBall::createScene(), kToEpilogue); });
 }
 
 void Class_Outside::playLine(int number) {

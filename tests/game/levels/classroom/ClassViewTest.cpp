@@ -79,18 +79,6 @@ protected:
         return static_cast<int>(std::count_if(all.begin(), all.end(), [](stage::Sprite* g) { return g->isVisible(); }));
     }
 
-    // A straight move of the finger between two design points of the layer.
-    void moveBetween(const stage::Vec2& from, const stage::Vec2& to) {
-        stage::Vec2 a = onScreen(from);
-        stage::Vec2 b = onScreen(to);
-        down(a.x, a.y);
-        step();
-        move(b.x, b.y);
-        step();
-        up(b.x, b.y);
-        step();
-    }
-
     // The frame of the first story reminder, or -1.
     int firstReminder() const {
         for (const Played& played : timeline())
@@ -258,12 +246,12 @@ TEST_F(ClassViewTest, AMoveStampsOnceForEveryWholeUnitOfItsLength) {
     };
     for (const Case& c : cases) {
         canvas->stamps = 0;
-        moveBetween(c.from, c.to);
+        moveOnce(c.from, c.to);
         EXPECT_EQ(canvas->stamps, c.stamps) << "from (" << c.from.x << ", " << c.from.y << ")";
     }
     // Outside every zone of the I nothing is stamped however long the move.
     canvas->stamps = 0;
-    moveBetween({500, 600}, {500, 690});
+    moveOnce({500, 600}, {500, 690});
     EXPECT_EQ(canvas->stamps, 0);
 }
 
@@ -293,7 +281,7 @@ TEST_F(ClassViewTest, ThePencilSoundRestartsAtMostEverySevenSecondsAndStopsWithT
     EXPECT_TRUE(stopped(sounds[1].id));
     // The next ink starts it again at once.
     mark = timeline().size();
-    moveBetween({500, 720}, {500, 760});
+    moveOnce({500, 720}, {500, 760});
     EXPECT_EQ(plays(kPencilSound, mark).size(), 1u);
 }
 
@@ -309,7 +297,7 @@ TEST_F(ClassViewTest, TheWrittenMessageTurnsRedClosesTheNextSecondAndTheStoryGoe
 
     // Further moves draw nothing.
     canvas->stamps = 0;
-    moveBetween({378, 900}, {378, 760});
+    moveOnce({378, 900}, {378, 760});
     EXPECT_EQ(canvas->stamps, 0);
 
     ASSERT_GT(waitFor([&] { return paper() == nullptr; }, 2.0f), -1.0f);

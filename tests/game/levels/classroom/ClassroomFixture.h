@@ -84,6 +84,17 @@ protected:
         up(last.x, last.y);
         step();
     }
+    // One move of the finger between two design points of the layer.
+    void moveOnce(const stage::Vec2& from, const stage::Vec2& to) {
+        stage::Vec2 a = onScreen(from);
+        stage::Vec2 b = onScreen(to);
+        down(a.x, a.y);
+        step();
+        move(b.x, b.y);
+        step();
+        up(b.x, b.y);
+        step();
+    }
     void traceLetter(int message, int letter) { stroke(letterPoints(message, letter)); }
     void traceMessage(int message) {
         for (int letter = 1; letter <= classroom::kLettersPerMessage; ++letter) traceLetter(message, letter);

@@ -35,11 +35,8 @@ class MessagePaperPixelTest : public ClassroomFixture {
 protected:
     void SetUp() override {
         ClassroomFixture::SetUp();
-        ASSERT_NE(stage::test::sharedGlWindow(), nullptr) << "no OpenGL 3.3 context: " << stage::GlWindow::lastError();
-        auto gl = std::make_unique<stage::GlRenderer>();
-        gl->setDrawableSize(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
-        renderer_ = gl.get();
-        director().setRenderer(std::move(gl));
+        renderer_ = stage::test::useDesignFrameRenderer();
+        ASSERT_NE(renderer_, nullptr) << "no OpenGL 3.3 context: " << stage::GlWindow::lastError();
         writeMessagePicture();
         stage::Files::instance().setSearchPaths({writablePath(), STAGE_FIXTURES_DIR, STAGE_ASSET_PACK_DIR});
     }
@@ -63,11 +60,7 @@ protected:
         ASSERT_TRUE(picture.savePng(writablePath() + "/" + classroom::kMessages[0].picture));
     }
 
-    stage::Image screen() const {
-        auto image = renderer_->readFramebuffer();
-        EXPECT_TRUE(image.has_value());
-        return image ? *image : stage::Image{};
-    }
+    stage::Image screen() const { return stage::test::lastFrame(*renderer_); }
     // The screen's pixel at a point of the scene layer.
     Color4B atLayer(const stage::Image& image, float x, float y) const {
         stage::Vec2 at = onScreen({x, y});
@@ -85,14 +78,7 @@ TEST_F(MessagePaperPixelTest, InkOutsideTheStencilDoesNotShow) {
 
     // One move across both bands and the clear picture between, inside the I's zone.
     constexpr float kRow = 800.0f;
-    stage::Vec2 from = onScreen({330.0f, kRow});
-    stage::Vec2 to = onScreen({460.0f, kRow});
-    down(from.x, from.y);
-    step();
-    move(to.x, to.y);
-    step();
-    up(to.x, to.y);
-    step();
+    moveOnce({330.0f, kRow}, {460.0f, kRow});
     stage::Image after = screen();
 
     // The ink is in the canvas all along the move (the stand-in pencil's darker rim leaves it a deep
