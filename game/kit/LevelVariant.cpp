@@ -131,7 +131,9 @@ constexpr LevelVariant kVariants[] = {
     // line stop each other.
     Row("IntroView").pause(Sprite, kSprite, 10, kIdleAndCheck).levelEnd(100000).reminders(Second, 20.0f, 2)
         .timerFromOpening().oneVoice(),
-    Row("ClassView").pause(Sprite, kSprite, 1000, kIdle).startVocal(1.0f).reminders(Second, 20.0f),
+    // The classroom's own shape: a touch restarts the reminder count only once it has reached 6, and a
+    // reminder is spoken as the scene's one voice, stopping the line and stopped by the next.
+    Row("ClassView").pause(Sprite, kSprite, 1000, kIdle).startVocal(1.0f).reminders(Second, 20.0f, 6).oneVoice(),
     Row("Class_Outside").pause(CreateSprite, kCreate, 50, kOpacity).startVocal(1.0f).orientation()
         .reminders(Frame, 20.0f).idle(kOneUnderscore, voiced(2, VoicePrefix::First, "%s_%s.mp3")),
     Row("BasketBall").physics().pause(Sprite, kSprite, 1000, kIdle).startVocal(1.0f)

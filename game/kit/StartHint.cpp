@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "game/core/ScreenFit.h"
+#include "game/kit/DesignPlace.h"
 #include "game/kit/Parking.h"
 
 namespace game {
@@ -13,9 +14,9 @@ namespace game {
 namespace {
 
 constexpr const char* kSystemFont = "Arial Rounded MT Bold";
-constexpr stage::Vec2 kPanelPlace{384.0f, 512.0f};
-constexpr stage::Vec2 kHandPlace{384.0f, 300.0f};
-constexpr stage::Vec2 kTextPlace{384.0f, 800.0f};
+constexpr DesignPlace kPanelPlace{384.0f, 512.0f};
+constexpr DesignPlace kHandPlace{384.0f, 300.0f};
+constexpr DesignPlace kTextPlace{384.0f, 800.0f};
 constexpr float kFirstPulseDelay = 1.0f;
 constexpr float kVoiceDelay = 1.0f;
 
@@ -27,13 +28,13 @@ StartHint StartHint::add(stage::Node* parent, const StartHintStyle& style) {
     parent->addChild(made.layer, style.z);
 
     made.panel = stage::Sprite::create(kPanel);
-    made.panel->setPosition(kPanelPlace);
+    made.panel->setPosition(fitted(kPanelPlace));
     made.layer->addChild(made.panel);
 
     // The hand shrinks to 0.8 and grows back, pausing between, for the life of the scene.
     float mean = avg();
     made.hand = stage::Sprite::create(kHand);
-    made.hand->setPosition(kHandPlace);
+    made.hand->setPosition(fitted(kHandPlace));
     made.hand->setAnchorPoint({0.0f, 1.0f});
     made.hand->setVisible(!style.handHiddenAtFirst);
     made.layer->addChild(made.hand, 1);
@@ -44,7 +45,7 @@ StartHint StartHint::add(stage::Node* parent, const StartHintStyle& style) {
 
     made.text = stage::Label::createWithSystemFont(kText, kSystemFont, style.textSize, stage::Size::ZERO,
                                                    stage::TextHAlignment::CENTER);
-    made.text->setPosition(kTextPlace);
+    made.text->setPosition(fitted(kTextPlace));
     made.layer->addChild(made.text, 1);
     return made;
 }

@@ -46,6 +46,47 @@ std::optional<stage::Vec2> markedStudent(Player& player) {
 
 }  // namespace
 
+namespace {
+
+// The front-most node of the file, when it shows and has grown to its size.
+stage::Node* shownAtSize(Player& player, const std::string& file) {
+    stage::Node* node = player.nodeDrawnFrom(file);
+    return node && node->isVisible() && node->getScaleX() >= 0.9f ? node : nullptr;
+}
+
+}  // namespace
+
+bool playClassroom(Player& player) {
+    // About 80 s in the classroom, 80 s outside and 13 s for the epilogue.
+    constexpr float kPeriod = 0.5f;
+    for (float waited = 0.0f; waited < 300.0f; waited += kPeriod) {
+        if (player.levelComplete()) return true;
+        // The open paper holds the checkpoints (and the finger's probe); one stroke through them all
+        // traces the letters one after the other, as only the current letter's count.
+        std::vector<stage::Node*> checkpoints = player.nodesDrawnFrom("brush_pencile.png");
+        std::optional<stage::Vec2> hand;
+        if (stage::Node* tapHand = player.nodeDrawnFrom("Common_Indication_Hand.png"); tapHand && tapHand->isVisible())
+            hand = player.placeOnScreen(tapHand);
+        std::optional<stage::Vec2> next;
+        for (const char* button : {"Setting_Next.png", "Setting_Right.png"})
+            if (stage::Node* shown = shownAtSize(player, button); shown && !next) next = player.onScreen(shown);
+        if (checkpoints.size() > 1) {
+            std::vector<stage::Vec2> path;
+            for (stage::Node* checkpoint : checkpoints)
+                if (std::optional<stage::Vec2> at = player.onScreen(checkpoint)) path.push_back(*at);
+            player.stroke(path);
+        } else if (next) {
+            player.tap(*next);
+        } else if (hand) {
+            player.tap(*hand);
+        } else if (std::optional<stage::Vec2> line = player.onScreen(player.nodeDrawnFrom("next_btn use.png"))) {
+            player.tap(*line);
+        }
+        player.advance(kPeriod);
+    }
+    return player.levelComplete();
+}
+
 void preparePlaneGame() {
     level_counter = 1;
     score_counter = 0;

@@ -38,15 +38,29 @@ public:
     std::vector<stage::Node*> nodesDrawnFrom(const std::string& file) override { return Fixture::findAllByFile(file); }
     std::optional<stage::Vec2> onScreen(const stage::Node* node) override {
         if (!node || !node->getParent()) return std::nullopt;
-        stage::Vec2 centre = Fixture::boxOnScreen(node);
-        if (centre.x < 0.0f || centre.x > Fixture::kDesignWidth || centre.y < 0.0f || centre.y > Fixture::kDesignHeight)
-            return std::nullopt;
-        return centre;
+        return inWindow(Fixture::boxOnScreen(node));
+    }
+    std::optional<stage::Vec2> placeOnScreen(const stage::Node* node) override {
+        if (!node || !node->getParent()) return std::nullopt;
+        return inWindow(node->getParent()->convertToWorldSpace(node->getPosition()));
+    }
+    void stroke(const std::vector<stage::Vec2>& points) override {
+        if (points.empty()) return;
+        press(points.front());
+        for (const stage::Vec2& point : points) slide(point);
+        lift(points.back());
     }
     stage::Vec2 onScreen(const stage::Node* space, const stage::Vec2& point) override {
         return space->getNodeToWorldTransform().apply(point);
     }
     bool levelComplete() override { return Fixture::template findFirst<ExitPopup>() != nullptr; }
+
+private:
+    static std::optional<stage::Vec2> inWindow(const stage::Vec2& point) {
+        if (point.x < 0.0f || point.x > Fixture::kDesignWidth || point.y < 0.0f || point.y > Fixture::kDesignHeight)
+            return std::nullopt;
+        return point;
+    }
 };
 
 }  // namespace game::test

@@ -37,6 +37,10 @@ public:
     virtual std::optional<stage::Vec2> onScreen(const stage::Node* node) = 0;
     // A point of the node's own space on screen, through every transform as it stands now.
     virtual stage::Vec2 onScreen(const stage::Node* space, const stage::Vec2& point) = 0;
+    // Where the node's anchor stands on screen (a pointing hand's fingertip), when in the window.
+    virtual std::optional<stage::Vec2> placeOnScreen(const stage::Node* node) = 0;
+    // One finger along the points: down on the first, a move a frame to each, up on the last.
+    virtual void stroke(const std::vector<stage::Vec2>& points) = 0;
     virtual bool levelComplete() = 0;
 };
 
@@ -66,5 +70,8 @@ bool playHospital(Player& player);
 // writes, up to the first level up. Its counters live on between games, so it starts them afresh.
 void preparePlaneGame();
 bool playPlaneGame(Player& player);
+// Level 4: the paper where the hand points, every message traced in one stroke through all its
+// checkpoints, Next, the talk tapped through, Next, the epilogue's Next.
+bool playClassroom(Player& player);
 
 }  // namespace game::test

@@ -41,6 +41,7 @@ struct LevelRow {
 constexpr LevelRow kLevels[] = {
     {morning::kWakeupLevel, playWakeup},
     {morning::kIntroLevel, playIntroduction},
+    {classroom::kMessageLevel, playClassroom},
     {conflict::kTeasingLevel, playTeasing},
     {conflict::kChitchatLevel, playChitchat},
     {makeover::kMakeupLevel, playMakeup},
