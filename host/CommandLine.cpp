@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "game/shell/LevelRegistry.h"
+#include "game/core/LevelRegistry.h"
 #include "host/NativeCallbackTable.h"
 #include "host/ReplayScript.h"
 
@@ -16,7 +16,7 @@ namespace {
 constexpr int kMaxWindowSide = 16384;
 constexpr double kMaxUntil = kMaxGameSeconds;
 
-enum class Option { Assets, Window, Headless, Seed, Replay, Trace, LogLevel, Until, Shots, Settings, Level, Start, Help };
+enum class Option { Assets, Window, Headless, Draw, Seed, Replay, Trace, LogLevel, Until, Shots, Settings, Level, Start, Help };
 
 struct OptionSpec {
     Option option;
@@ -30,6 +30,8 @@ constexpr OptionSpec kOptions[] = {
     {Option::Assets, "--assets", "DIR", &Options::assetsDir, "asset folder searched first (default: the stand-in pack)"},
     {Option::Window, "--window", "WxH", nullptr, "drawing size in pixels (default 768x1024; a window is scaled to fit the screen)"},
     {Option::Headless, "--headless", nullptr, nullptr, "no window: fixed 1/60 s frames as fast as possible, offscreen GL"},
+    {Option::Draw, "--draw", "every|shots", nullptr,
+     "with --headless: rasterise every frame (default), or only those a shot and the last frame need"},
     {Option::Seed, "--seed", "N", nullptr, "seed of the game's random source (default: from the clock, printed)"},
     {Option::Replay, "--replay", "FILE", &Options::replayFile, "input script, one timed command per line (see below)"},
     {Option::Trace, "--trace", "FILE", &Options::traceFile, "write the run's events as JSON Lines"},
@@ -119,6 +121,11 @@ std::string apply(const OptionSpec& spec, const std::string& value, Options& out
                 return "--window takes WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kMaxWindowSide) +
                        ", not \"" + value + "\"";
             return {};
+        case Option::Draw:
+            if (value == "every") out.draw = DrawMode::Every;
+            else if (value == "shots") out.draw = DrawMode::Shots;
+            else return "--draw takes every or shots, not \"" + value + "\"";
+            return {};
         case Option::Seed: {
             uint64_t seed = 0;
             if (!parseDecimal(value, UINT64_MAX, seed)) return "--seed takes a whole number 0 or more, not \"" + value + "\"";
@@ -193,13 +200,14 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
         if (!result.ok()) return result;
     }
     if (result.options.level && !result.options.startClass.empty()) result.error = "--level and --start exclude each other";
+    if (result.ok() && seen.count(Option::Draw) && !result.options.headless) result.error = "--draw needs --headless";
     return result;
 }
 
 std::string usageText() {
     std::string text =
-        "usage: lisa-john [--assets DIR] [--window WxH] [--headless] [--seed N] [--replay FILE] [--trace FILE]\n"
-        "                 [--log-level LEVEL] [--until SECONDS] [--shots DIR] [--settings FILE]\n"
+        "usage: lisa-john [--assets DIR] [--window WxH] [--headless [--draw every|shots]] [--seed N] [--replay FILE]\n"
+        "                 [--trace FILE] [--log-level LEVEL] [--until SECONDS] [--shots DIR] [--settings FILE]\n"
         "                 [--level N | --start CLASS] [--help]\n"
         "\noptions:\n";
     auto column = [](std::string left, size_t width) {

@@ -11,11 +11,15 @@
 
 namespace host {
 
+// What a headless run rasterises: every frame, or only the frames a shot, or the run's end, needs.
+enum class DrawMode { Every, Shots };
+
 struct Options {
     std::string assetsDir;             // empty: the stand-in pack
     int windowWidth = 768;
     int windowHeight = 1024;
     bool headless = false;
+    DrawMode draw = DrawMode::Every;
     std::optional<uint64_t> seed;      // none: from the clock
     std::string replayFile;
     std::string traceFile;

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
-#include "game/shell/LoggingHost.h"
-#include "game/shell/WebAddresses.h"
+#include "game/core/LoggingHost.h"
+#include "game/core/WebAddresses.h"
 #include "host/TraceWriter.h"
 
 namespace host {

@@ -3,7 +3,7 @@
 // page in the browser.
 #pragma once
 
-#include "game/shell/HostBridge.h"
+#include "game/core/HostBridge.h"
 
 namespace host {
 

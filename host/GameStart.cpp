@@ -5,7 +5,7 @@
 #include "engine/runtime/Director.h"
 #include "game/levels/AllLevels.h"
 #include "game/shell/GameApplication.h"
-#include "game/shell/LevelRegistry.h"
+#include "game/core/LevelRegistry.h"
 #include "game/shell/LevelScreen.h"
 #include "host/CommandLine.h"
 

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "game/shell/NativeCallbacks.h"
+#include "game/core/NativeCallbacks.h"
 
 namespace host {
 

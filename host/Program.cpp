@@ -119,7 +119,7 @@ int runProgram(const Options& options, const RunEnvironment& environment) {
     TouchInput input(traceOrNull);
     std::optional<ReplayPlayer> player;
     if (replay) player.emplace(std::move(replay->commands), options.replayFile, input, options.shotsDir, traceOrNull);
-    FrameDriver driver(session.window.get(), player ? &*player : nullptr, traceOrNull);
+    FrameDriver driver(session.window.get(), player ? &*player : nullptr, traceOrNull, options.draw);
     RunContext run{options, driver, input, player ? &*player : nullptr, session.window.get(), traceOrNull};
     if (options.headless) runHeadless(run);
     else runWindow(run);

@@ -29,6 +29,8 @@ public:
     void beforeFrame(double now);
     // Saves the screenshots asked for this frame from what was just drawn; call before it is shown.
     void afterDraw();
+    // A screenshot is to be saved from this frame's drawing (asked for by beforeFrame).
+    bool shotDue() const { return !pendingShots_.empty(); }
 
     // Every command done, every screenshot saved.
     bool finished() const;

@@ -14,7 +14,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Texture.h"
-#include "game/shell/demoClass.h"
+#include "game/core/demoClass.h"
 #include "host/CommandLine.h"
 #include "host/DesktopHost.h"
 

@@ -42,12 +42,14 @@ Texture2D* embeddedTexture(const EmitterConfig& config, const std::string& key, 
     if (Texture2D* cached = cache.getTextureForKey(key); cached && !cached->isPlaceholder()) return cached;
     std::optional<std::vector<uint8_t>> bytes = unpackEmbeddedPicture(config.textureImageData, why);
     if (!bytes) return nullptr;
-    std::optional<Image> image = Image::decode(*bytes);
-    if (!image) {
+    std::optional<std::pair<int, int>> size = Image::peekSize(*bytes);
+    if (!size) {
         why = "textureImageData holds no PNG or JPEG picture";
         return nullptr;
     }
-    Texture2D* texture = Texture2D::createWithImage(std::move(*image), key);
+    // The packed picture is kept, not its pixels: they are decoded only when a GPU renderer needs them.
+    Texture2D* texture = Texture2D::createWithSource(
+        size->first, size->second, [packed = std::move(*bytes)] { return Image::decode(packed); }, key);
     cache.addTexture(key, texture);
     return texture;
 }
@@ -76,7 +78,7 @@ Texture2D* loadParticleTexture(const EmitterConfig& config, const std::string& p
 Texture2D* whiteDotTexture() {
     TextureCache& cache = TextureCache::instance();
     if (Texture2D* cached = cache.getTextureForKey(kWhiteDotKey)) return cached;
-    Texture2D* texture = Texture2D::createWithImage(whiteDot(), kWhiteDotKey);
+    Texture2D* texture = Texture2D::createWithSource(kWhiteDotSize, kWhiteDotSize, [] { return whiteDot(); }, kWhiteDotKey);
     cache.addTexture(kWhiteDotKey, texture);
     return texture;
 }

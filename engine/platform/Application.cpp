@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 
 extern char** environ;
 
@@ -38,16 +39,6 @@ bool startsWithNoCase(const std::string& text, const char* prefix) {
         if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
     }
     return true;
-}
-
-// For the log line: no control characters reach the terminal.
-std::string printable(const std::string& text) {
-    std::string out = text.substr(0, 200);
-    for (char& c : out) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) c = '?';
-    }
-    return out;
 }
 
 // The child is reaped on a thread of its own so no zombie stays behind.
@@ -95,7 +86,7 @@ bool Application::isOpenableUrl(const std::string& url) {
 
 bool Application::openURL(const std::string& url) {
     if (!isOpenableUrl(url)) {
-        Log::warning("application", "refused to open \"%s\"", printable(url).c_str());
+        Log::warning("application", "refused to open \"%s\"", printable(url, 200).c_str());
         return false;
     }
     UrlObserver observer;

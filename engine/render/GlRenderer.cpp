@@ -69,6 +69,7 @@ GlRenderer::GlRenderer()
 }
 
 GlRenderer::~GlRenderer() {
+    if (previousFrameDrawn_) glDeleteSync(static_cast<GLsync>(previousFrameDrawn_));
     for (auto& program : compiled_) gl::deleteProgram(*program);
     textures_.reset();
     glDeleteBuffers(1, &indexBuffer_);
@@ -104,6 +105,7 @@ void GlRenderer::beginFrame(const Size& designSize, const Color4F& clearColor) {
     boundTexture_ = 0;
     Target& screen = targets_[0];
     screen.clips.clear();
+    screen.discard = screenDiscarded_;
     if (designSize.width > 0 && designSize.height > 0) setProjection(screen, designSize.width, designSize.height);
     bindTarget(screen);
     clearTarget(clearColor);
@@ -112,7 +114,6 @@ void GlRenderer::beginFrame(const Size& designSize, const Color4F& clearColor) {
 void GlRenderer::submit(const DrawCommand& command) {
     ++commands_;
     if (!command.vertices || !command.indices || command.vertexCount == 0 || command.indexCount == 0) return;
-    if (targets_.back().discard) return;
     for (std::size_t i = 0; i < command.indexCount; ++i) {
         if (command.indices[i] >= command.vertexCount) {
             Log::error("gl", "draw command index %u is past its %zu vertices", command.indices[i], command.vertexCount);
@@ -136,11 +137,16 @@ void GlRenderer::submit(const DrawCommand& command) {
     batches_.back().indexCount += command.indexCount;
 }
 
-ShaderProgram* GlRenderer::programFor(const Batch& batch, const ClipLevel* mask) {
+const GlRenderer::ClipLevel* GlRenderer::currentMask() const {
+    const Target& target = targets_.back();
+    return !target.clips.empty() && target.clips.back().masking ? &target.clips.back() : nullptr;
+}
+
+ShaderProgram* GlRenderer::programFor(ProgramState* state, const ClipLevel* mask) {
     if (mask && mask->alphaThreshold < 1.0f) {
         if (gl::ensureCompiled(*alphaTestProgram_, this)) return alphaTestProgram_.get();
     }
-    ShaderProgram* custom = batch.state ? batch.state->program() : nullptr;
+    ShaderProgram* custom = state ? state->program() : nullptr;
     for (ShaderProgram* program : {custom, defaultProgram_.get()}) {
         if (!program) continue;
         bool fresh = program->gpu().owner != this;
@@ -167,6 +173,10 @@ void GlRenderer::useProgram(ShaderProgram* program, const Target& target, const 
 
 void GlRenderer::flush() {
     if (batches_.empty()) return;
+    if (targets_.back().discard) {
+        swallowBatches();
+        return;
+    }
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     auto vertexBytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
@@ -177,9 +187,9 @@ void GlRenderer::flush() {
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, indices_.data());
 
     const Target& target = targets_.back();
-    const ClipLevel* mask = !target.clips.empty() && target.clips.back().masking ? &target.clips.back() : nullptr;
+    const ClipLevel* mask = currentMask();
     for (const Batch& batch : batches_) {
-        ShaderProgram* program = programFor(batch, mask);
+        ShaderProgram* program = programFor(batch.state.get(), mask);
         if (!program) continue;
         useProgram(program, target, mask);
         if (batch.state && program == batch.state->program()) {
@@ -204,11 +214,36 @@ void GlRenderer::flush() {
     indices_.clear();
 }
 
+void GlRenderer::swallowBatches() {
+    // Uploads and program builds happen when and in the order they would have, with the same log
+    // lines, and a later frame that is drawn finds them done; only the drawing is left out.
+    const ClipLevel* mask = currentMask();
+    for (const Batch& batch : batches_) {
+        programFor(batch.state.get(), mask);
+        textures_->textureFor(batch.texture.get());
+    }
+    boundTexture_ = 0;  // an upload binds its texture
+    batches_.clear();
+    vertices_.clear();
+    indices_.clear();
+}
+
 void GlRenderer::endFrame() {
     flush();
     lastCommands_ = commands_;
     lastBatches_ = batchesDrawn_;
     commands_ = batchesDrawn_ = 0;
+}
+
+void GlRenderer::paceFrames() {
+    flush();
+    // One frame may be drawn while the next is made, no more.
+    GLsync thisFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (auto* previous = static_cast<GLsync>(previousFrameDrawn_)) {
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(previous);
+    }
+    previousFrameDrawn_ = thisFrame;
 }
 
 void GlRenderer::bindTarget(const Target& target) {
@@ -283,9 +318,11 @@ void GlRenderer::beginClipMask(float alphaThreshold, bool inverted) {
         uint32_t enclosing = target.clips.empty() ? 0 : target.clips.back().ref;
         level.ref = enclosing | (inverted ? 0 : level.bit);
         // Start this level's bit from nothing everywhere.
-        glStencilMask(level.bit);
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
+        if (!target.discard) {
+            glStencilMask(level.bit);
+            glClearStencil(0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
     } else {
         Log::warning("gl", "clipping nested deeper than %zu levels draws unclipped", kStencilBits);
     }

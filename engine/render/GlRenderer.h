@@ -42,6 +42,9 @@ public:
     void beginClipContent() override;
     void endClip() override;
 
+    void setScreenDiscarded(bool discarded) override { screenDiscarded_ = discarded; }
+    void paceFrames() override;
+
     bool drawsPixels() const override { return true; }
     int maxTextureSize() const override { return maxTextureSize_; }
 
@@ -63,7 +66,8 @@ private:
         uint32_t framebuffer = 0;
         int width = 0;
         int height = 0;
-        bool discard = false;  // a target that could not be made swallows what is drawn into it
+        // A target that could not be made, or a discarded screen, swallows what is drawn into it.
+        bool discard = false;
         float projection[16] = {};
         uint64_t projectionVersion = 0;
         std::vector<ClipLevel> clips;
@@ -72,7 +76,12 @@ private:
     void setProjection(Target& target, float width, float height);
     void bindTarget(const Target& target);
     void applyStencil(const Target& target);
-    ShaderProgram* programFor(const Batch& batch, const ClipLevel* mask);
+    ShaderProgram* programFor(ProgramState* state, const ClipLevel* mask);
+    // Flushes a target that swallows what is drawn: what the batches draw with is made ready as if
+    // they were drawn.
+    void swallowBatches();
+    // The clip level whose mask is being marked on the current target, if any.
+    const ClipLevel* currentMask() const;
     void useProgram(ShaderProgram* program, const Target& target, const ClipLevel* mask);
     std::optional<Image> readBound(int width, int height);
 
@@ -94,6 +103,8 @@ private:
     BlendFunc boundBlend_{0xFFFF, 0xFFFF};
     uint32_t boundTexture_ = 0;
     int maxTextureSize_ = 4096;
+    bool screenDiscarded_ = false;
+    void* previousFrameDrawn_ = nullptr;  // the GL fence paceFrames waits on
 
     std::size_t commands_ = 0;
     std::size_t batchesDrawn_ = 0;

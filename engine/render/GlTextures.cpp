@@ -8,7 +8,7 @@ namespace stage::gl {
 
 namespace {
 
-void setSampling(Texture2D::Filter filter) {
+void applySampling(Texture2D::Filter filter) {
     GLint mode = filter == Texture2D::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
@@ -24,7 +24,7 @@ GlTextures::GlTextures() {
     glBindTexture(GL_TEXTURE_2D, white_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    setSampling(Texture2D::Filter::Nearest);
+    applySampling(Texture2D::Filter::Nearest);
 }
 
 GlTextures::~GlTextures() {
@@ -66,7 +66,12 @@ uint32_t GlTextures::textureFor(Texture2D* texture) {
         if (!slot.framebuffer) allocateTarget(texture, slot);
         return slot.texture ? slot.texture : white_;
     }
-    if (!slot.texture || slot.uploadedGeneration != texture->generation()) upload(texture, slot);
+    if (!slot.texture || slot.uploadedGeneration != texture->generation()) {
+        upload(texture, slot);
+    } else if (slot.sampling != static_cast<int>(texture->getFilter())) {
+        glBindTexture(GL_TEXTURE_2D, slot.texture);
+        setSampling(texture, slot);
+    }
     return slot.texture ? slot.texture : white_;
 }
 
@@ -90,7 +95,14 @@ void GlTextures::upload(Texture2D* texture, Texture2D::GpuSlot& slot) {
     // Rows go in top first, so texture coordinate v = 0 is the picture's top edge.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image->rgba.data());
-    setSampling(texture->getFilter());
+    setSampling(texture, slot);
+    // The GPU has its own copy now; the texture makes its pixels again if a new context needs them.
+    texture->dropPixels();
+}
+
+void GlTextures::setSampling(Texture2D* texture, Texture2D::GpuSlot& slot) {
+    applySampling(texture->getFilter());
+    slot.sampling = static_cast<int>(texture->getFilter());
 }
 
 void GlTextures::allocateTarget(Texture2D* target, Texture2D::GpuSlot& slot) {
@@ -99,7 +111,7 @@ void GlTextures::allocateTarget(Texture2D* target, Texture2D::GpuSlot& slot) {
     glGenTextures(1, &slot.texture);
     glBindTexture(GL_TEXTURE_2D, slot.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    setSampling(target->getFilter());
+    setSampling(target, slot);
     slot.uploadedGeneration = target->generation();
 
     GLuint stencil = 0;

@@ -1,5 +1,6 @@
-// GPU copies of textures for the GL renderer: uploaded lazily, refreshed when a texture's generation
-// moves on, freed when the texture dies or the renderer goes. Render targets get a framebuffer with a
+// GPU copies of textures for the GL renderer: uploaded lazily (after which the texture drops its own
+// pixels), refreshed when a texture's generation moves on, freed when the texture dies or the
+// renderer goes. Render targets get a framebuffer with a
 // stencil buffer of their own.
 #pragma once
 
@@ -25,6 +26,7 @@ public:
 private:
     Texture2D::GpuSlot& adopt(Texture2D* texture);
     void upload(Texture2D* texture, Texture2D::GpuSlot& slot);
+    void setSampling(Texture2D* texture, Texture2D::GpuSlot& slot);
     void allocateTarget(Texture2D* target, Texture2D::GpuSlot& slot);
     void free(Texture2D::GpuSlot& slot);
 

@@ -90,6 +90,14 @@ public:
     virtual void beginClipContent() {}
     virtual void endClip() {}
 
+    // While set, frames take every command as ever but put nothing on the screen (a headless run
+    // that only keeps some frames); render targets still draw. Takes effect at the next beginFrame.
+    virtual void setScreenDiscarded(bool discarded) {}
+    // Marks the end of a frame and waits until the frame before it is drawn. A run that the display
+    // does not pace calls it once a frame, or a software driver queues frames, and their memory, far
+    // ahead of its drawing.
+    virtual void paceFrames() {}
+
     // Whether drawing makes pixels; without, nodes may skip making pictures (label text).
     virtual bool drawsPixels() const { return false; }
     // Largest texture side the backend takes (labels cap their pictures to it).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/render/FontLibrary.h"
@@ -147,7 +148,6 @@ void Label::relayout() {
 }
 
 void Label::renderPicture(int maxSide) {
-    FontMeasurer measurer(FontLibrary::instance().openByName(font_, renderedSize_), bold_, outlineSize_);
     TextPaint paint;
     paint.color = textColor_;
     paint.outlineColor = outlineColor_;
@@ -159,13 +159,20 @@ void Label::renderPicture(int maxSide) {
         Log::warning("label", "text of %zu bytes needs %dx%d pixels; its picture is cut to %d", text_.size(), width,
                      height, maxSide);
     }
-    Image picture = FontRasterizer::draw(layout_, measurer, paint, width, height, maxSide);
+    // Everything the picture is drawn from, by value: the texture draws it again when a new GL
+    // context needs its pixels, even after the label is gone.
+    auto drawPicture = [layout = layout_, font = font_, size = renderedSize_, bold = bold_, outline = outlineSize_,
+                        paint, width, height, maxSide]() -> std::optional<Image> {
+        FontMeasurer measurer(FontLibrary::instance().openByName(font, size), bold, outline);
+        return FontRasterizer::draw(layout, measurer, paint, width, height, maxSide);
+    };
+    Image picture = *drawPicture();
     if (picture.width == 0 || picture.height == 0) {
         texture_.reset();
     } else if (texture_) {
-        texture_->updateImage(std::move(picture));
+        texture_->updateImage(std::move(picture), drawPicture);
     } else {
-        texture_ = Texture2D::createWithImage(std::move(picture));
+        texture_ = Texture2D::createWithImage(std::move(picture), "", drawPicture);
     }
 }
 

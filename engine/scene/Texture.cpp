@@ -5,6 +5,15 @@
 
 namespace stage {
 
+namespace {
+
+std::optional<Image> decodeFile(const std::string& file) {
+    std::optional<std::vector<uint8_t>> bytes = Files::instance().readBytes(file);
+    return bytes ? Image::decode(*bytes) : std::nullopt;
+}
+
+}  // namespace
+
 Texture2D* Texture2D::createFromFile(const std::string& file) {
     auto* texture = new (std::nothrow) Texture2D();
     if (!texture) return nullptr;
@@ -21,6 +30,7 @@ Texture2D* Texture2D::createFromFile(const std::string& file) {
     if (size) {
         texture->width_ = size->first;
         texture->height_ = size->second;
+        texture->source_ = [file] { return decodeFile(file); };
     } else {
         Log::missing("picture", file, bytes ? "not a PNG or JPEG picture" : "");
         texture->placeholder_ = true;
@@ -32,12 +42,22 @@ Texture2D* Texture2D::createFromFile(const std::string& file) {
     return texture;
 }
 
-Texture2D* Texture2D::createWithImage(Image image, const std::string& key) {
+Texture2D* Texture2D::createWithImage(Image image, const std::string& key, PixelSource source) {
     auto* texture = new (std::nothrow) Texture2D();
     if (!texture) return nullptr;
     texture->path_ = key;
-    texture->decodeTried_ = true;
-    texture->updateImage(std::move(image));
+    texture->updateImage(std::move(image), std::move(source));
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* Texture2D::createWithSource(int width, int height, PixelSource source, const std::string& key) {
+    auto* texture = new (std::nothrow) Texture2D();
+    if (!texture) return nullptr;
+    texture->path_ = key;
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->source_ = std::move(source);
     texture->autorelease();
     return texture;
 }
@@ -54,26 +74,30 @@ Texture2D* Texture2D::createRenderTarget(int width, int height) {
 
 const Image* Texture2D::image() const {
     if (renderTarget_) return nullptr;
-    if (!image_ && !decodeTried_) {
-        decodeTried_ = true;
-        std::optional<std::vector<uint8_t>> bytes = Files::instance().readBytes(path_);
-        if (bytes) image_ = Image::decode(*bytes);
+    if (!image_ && source_) {
+        image_ = source_();
         if (image_) {
             image_->premultiplyAlpha();
         } else {
-            // The header looked right but the pixels do not decode: show the placeholder at that size.
+            // The header looked right but the pixels do not come: show the placeholder at that size.
             Log::missing("picture", path_, "cannot be decoded");
             image_ = Image::placeholder();
+            source_ = nullptr;
         }
     }
     return image_ ? &*image_ : nullptr;
 }
 
-void Texture2D::updateImage(Image image) {
+void Texture2D::dropPixels() {
+    if (source_) image_.reset();
+}
+
+void Texture2D::updateImage(Image image, PixelSource source) {
     image.premultiplyAlpha();
     width_ = image.width;
     height_ = image.height;
     image_ = std::move(image);
+    source_ = std::move(source);
     ++generation_;
 }
 

@@ -1,5 +1,5 @@
 // A picture the renderer can draw: its pixel size is known at once (read from the file header), its
-// pixels are decoded when a GPU renderer first needs them.
+// pixels are decoded when a GPU renderer needs them and dropped again once it has its own copy.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,14 @@ public:
     // A texture for a picture file (resolved through Files). A missing or undecodable file gives the
     // 64 × 64 placeholder, one log line and isPlaceholder() == true.
     static Texture2D* createFromFile(const std::string& file);
-    // A texture over pixels made in memory (labels, embedded particle pictures).
-    static Texture2D* createWithImage(Image image, const std::string& key = "");
+    // Makes a texture's pixels again when the GPU needs them; nullopt when they cannot be made.
+    using PixelSource = std::function<std::optional<Image>()>;
+
+    // A texture over pixels made in memory. With a source they are dropped once uploaded and made
+    // again if needed (labels); without, they are kept, since nothing could make them again.
+    static Texture2D* createWithImage(Image image, const std::string& key = "", PixelSource source = {});
+    // A texture of a known size whose pixels are made only when a GPU renderer needs them.
+    static Texture2D* createWithSource(int width, int height, PixelSource source, const std::string& key = "");
     // An empty texture of the given size whose pixels live only on the GPU (render targets).
     static Texture2D* createRenderTarget(int width, int height);
 
@@ -34,14 +40,19 @@ public:
     bool isPlaceholder() const { return placeholder_; }
     bool isRenderTarget() const { return renderTarget_; }
     bool hasPremultipliedAlpha() const { return true; }
-    void setFilter(Filter filter) { filter_ = filter; ++generation_; }
+    void setFilter(Filter filter) { filter_ = filter; }
     Filter getFilter() const { return filter_; }
 
-    // Premultiplied RGBA pixels, decoded on first use; nullptr for a render target.
+    // Premultiplied RGBA pixels, made on use (decoded, drawn) when not held; nullptr for a render target.
     const Image* image() const;
+    // Whether the pixels are held in memory now.
+    bool holdsPixels() const { return image_.has_value(); }
+    // Forgets the pixels when they can be made again; the GPU renderer calls it after uploading.
+    void dropPixels();
     // Replaces the pixels (a label re-rendered); bumps the generation so the GPU copy is refreshed.
-    void updateImage(Image image);
-    // Changes whenever pixels or sampling change; a renderer re-uploads when it differs from its copy.
+    // The source, if any, makes these same pixels again.
+    void updateImage(Image image, PixelSource source = {});
+    // Changes whenever the pixels change; a renderer re-uploads when it differs from its copy.
     uint64_t generation() const { return generation_; }
 
     // Slot for the GPU renderer's own handle (texture name, uploaded generation, framebuffer).
@@ -49,6 +60,7 @@ public:
         uint32_t texture = 0;
         uint32_t framebuffer = 0;
         uint64_t uploadedGeneration = 0;
+        int sampling = -1;  // the Filter last applied to the GPU copy
         void* owner = nullptr;
         std::function<void(GpuSlot&)> release;  // set by the renderer; called when the texture dies
     };
@@ -65,7 +77,7 @@ private:
     bool renderTarget_ = false;
     Filter filter_ = Filter::Linear;
     mutable std::optional<Image> image_;
-    mutable bool decodeTried_ = false;
+    mutable PixelSource source_;  // cleared when it fails: the placeholder then stays
     uint64_t generation_ = 1;
     mutable GpuSlot gpu_;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
-#include "game/shell/ScreenFit.h"
+#include "game/core/ScreenFit.h"
 
 namespace game {
 

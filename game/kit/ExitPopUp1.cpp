@@ -9,17 +9,18 @@
 #include "engine/runtime/EventListenerTouchOneByOne.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/ScreenFit.h"
+#include "game/core/WebAddresses.h"
+#include "game/core/demoClass.h"
 #include "game/kit/EffectHelpers.h"
 #include "game/kit/ExitPopupNavigation.h"
 #include "game/kit/LabelHelpers.h"
 #include "game/kit/Listeners.h"
+#include "game/kit/MoreAppBTNCommon.h"
 #include "game/kit/NodeHelpers.h"
+#include "game/kit/Parking.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SoundHelpers.h"
-#include "game/shell/MainScreenParts.h"
-#include "game/shell/MoreAppBTNCommon.h"
-#include "game/shell/ScreenFit.h"
-#include "game/shell/WebAddresses.h"
-#include "game/shell/demoClass.h"
 
 namespace game {
 
@@ -35,7 +36,6 @@ constexpr float kThirdX = 1020.0f;
 constexpr float kButtonY = 520.0f;
 // Where No moves while the cross-promotion button is hidden.
 constexpr float kNoShift = 140.0f;
-const stage::Vec2 kParked{100000.0f, 100000.0f};
 
 }  // namespace
 
@@ -46,27 +46,27 @@ bool ExitPopUp1::init() {
     ScreenFit fit = currentFit();
     stage::Size window = stage::Director::getInstance()->getWinSize();
     const char* dim = "Complete_PopupBg.png";
-    background = addPicture(this, dim, {window.width / 2.0f, window.height / 2.0f}, 0);
-    background->setGlobalZOrder(kPopupGlobalZ);
-    stage::Size dimSize = background->getContentSize();
-    createSprite(background, dim, dimSize.width / 2.0f, dimSize.height / 2.0f, 1);
+    background_ = addPicture(this, dim, {window.width / 2.0f, window.height / 2.0f}, 0);
+    background_->setGlobalZOrder(kPopupGlobalZ);
+    stage::Size dimSize = background_->getContentSize();
+    createSprite(background_, dim, dimSize.width / 2.0f, dimSize.height / 2.0f, 1);
 
-    panel = stage::Layer::create();
-    addChild(panel, 0);
-    panel->setPosition(0.0f, -20.0f * fit.ky);
+    panel_ = stage::Layer::create();
+    addChild(panel_, 0);
+    panel_->setPosition(0.0f, -20.0f * fit.ky);
     if (window.width < window.height) {
-        panel->setPosition(-600.0f * fit.kx, -270.0f * fit.ky);
-        panel->setScale(1.2f);
-        background->setPosition(window.width / 2.0f, window.height / 2.0f + 40.0f * fit.ky);
+        panel_->setPosition(-600.0f * fit.kx, -270.0f * fit.ky);
+        panel_->setScale(1.2f);
+        background_->setPosition(window.width / 2.0f, window.height / 2.0f + 40.0f * fit.ky);
     }
 
-    picture = createSprite(panel, "Exit_Popup.png", 884.0f * fit.kx, 576.0f * fit.ky);
-    picture->setGlobalZOrder(kPopupGlobalZ);
+    picture_ = createSprite(panel_, "Exit_Popup.png", 884.0f * fit.kx, 576.0f * fit.ky);
+    picture_->setGlobalZOrder(kPopupGlobalZ);
     createButtons();
 
-    keyboardListener = addBackKeyHandler(this);
+    keyboardListener_ = addBackKeyHandler(this);
     scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, "EnabledKeyBack");
-    touchListener = addTouchHandlers(this, true);
+    touchListener_ = addTouchHandlers(this, true);
     stage::Director::getInstance()->getEventDispatcher()->setEnabled(true);
     scheduleUpdate();
     return true;
@@ -74,16 +74,16 @@ bool ExitPopUp1::init() {
 
 void ExitPopUp1::createButtons() {
     ScreenFit fit = currentFit();
-    yesButton = addButton(kYesX, "Yes", 40.0f);
-    noButton = addButton(kNoX, "No", 40.0f);
-    thirdButton = addButton(kThirdX, "Free More Ads", 18.0f);
-    auto* caption = static_cast<stage::Label*>(thirdButton->getChildByTag(1));
+    yesButton_ = addButton(kYesX, "Yes", 40.0f);
+    noButton_ = addButton(kNoX, "No", 40.0f);
+    thirdButton_ = addButton(kThirdX, "Free More Ads", 18.0f);
+    auto* caption = static_cast<stage::Label*>(thirdButton_->getChildByTag(1));
     caption->setDimensions(60.0f, 100.0f);
     caption->setHorizontalAlignment(stage::TextHAlignment::CENTER);
     // Never offered.
-    thirdButton->setPosition(kParked);
+    park(thirdButton_);
 
-    stage::Label* question = createLabel(panel, "Are You Sure You Want To Exit?", kCaptionFont, 881.0f * fit.kx,
+    stage::Label* question = createLabel(panel_, "Are You Sure You Want To Exit?", kCaptionFont, 881.0f * fit.kx,
                                          600.0f * fit.ky, 30.0f, stage::Color3B::WHITE, 1);
     question->setDimensions(400.0f, 200.0f);
     question->setHorizontalAlignment(stage::TextHAlignment::CENTER);
@@ -92,7 +92,7 @@ void ExitPopUp1::createButtons() {
 
 stage::Sprite* ExitPopUp1::addButton(float x, const char* text, float fontSize) {
     ScreenFit fit = currentFit();
-    stage::Sprite* button = createSprite(panel, kButtonFile, x * fit.kx, kButtonY * fit.ky);
+    stage::Sprite* button = createSprite(panel_, kButtonFile, x * fit.kx, kButtonY * fit.ky);
     button->setGlobalZOrder(kPopupGlobalZ);
     stage::Size size = button->getContentSize();
     stage::Label* caption = createLabel(button, text, kCaptionFont, size.width / 2.0f, size.height / 2.0f + 10.0f,
@@ -104,11 +104,11 @@ stage::Sprite* ExitPopUp1::addButton(float x, const char* text, float fontSize) 
 
 void ExitPopUp1::update(float) {
     ScreenFit fit = currentFit();
-    yesButton->setPosition(kYesX * fit.kx, kButtonY * fit.ky);
+    yesButton_->setPosition(kYesX * fit.kx, kButtonY * fit.ky);
     if (MoreBTNExit && MoreBTNExit->getPicture()->isVisible())
-        noButton->setPosition(kNoX * fit.kx, kButtonY * fit.ky);
+        noButton_->setPosition(kNoX * fit.kx, kButtonY * fit.ky);
     else
-        noButton->setPosition(kNoX * fit.kx + kNoShift, kButtonY * fit.ky);
+        noButton_->setPosition(kNoX * fit.kx + kNoShift, kButtonY * fit.ky);
 }
 
 void ExitPopUp1::pauseRecursive(stage::Node* node, bool pause) {
@@ -132,7 +132,7 @@ void ExitPopUp1::PauseMethod() {
 
     MoreBTNExit = MoreAppBTNCommon::create();
     if (!MoreBTNExit) return;
-    panel->addChild(MoreBTNExit, 100);
+    panel_->addChild(MoreBTNExit, 100);
     ScreenFit fit = currentFit();
     MoreBTNExit->getPicture()->setPosition(kThirdX * fit.kx, kButtonY * fit.ky);
     MoreBTNExit->getPicture()->setGlobalZOrder(kPopupGlobalZ);
@@ -145,19 +145,19 @@ void ExitPopUp1::ResumeMethod() {
     pauseRecursive(scene ? scene : layer, false);
 }
 
-void ExitPopUp1::EnabledKeyBack() { keyboardListener->setEnabled(true); }
+void ExitPopUp1::EnabledKeyBack() { keyboardListener_->setEnabled(true); }
 
 void ExitPopUp1::onKeyReleased(stage::KeyCode, stage::Event*) {}
 
 bool ExitPopUp1::onTouchesBegan(stage::Touch* touch, stage::Event*) {
-    touchPoint = convertTouchToNodeSpace(touch);
-    stage::Vec2 onPanel = panel->convertToNodeSpace(convertToWorldSpace(touchPoint));
+    touchPoint_ = convertTouchToNodeSpace(touch);
+    stage::Vec2 onPanel = panel_->convertToNodeSpace(convertToWorldSpace(touchPoint_));
     struct Choice {
         stage::Sprite* button;
         void (ExitPopUp1::*step)();
     };
-    for (const Choice& choice : {Choice{yesButton, &ExitPopUp1::yesStep}, Choice{noButton, &ExitPopUp1::noStep},
-                                 Choice{thirdButton, &ExitPopUp1::moreAppsStep}}) {
+    for (const Choice& choice : {Choice{yesButton_, &ExitPopUp1::yesStep}, Choice{noButton_, &ExitPopUp1::noStep},
+                                 Choice{thirdButton_, &ExitPopUp1::moreAppsStep}}) {
         if (choice.button->getBoundingBox().containsPoint(onPanel) && choice.button->getNumberOfRunningActions() == 0) {
             press(choice.button, choice.step);
             break;
@@ -166,15 +166,15 @@ bool ExitPopUp1::onTouchesBegan(stage::Touch* touch, stage::Event*) {
     return true;
 }
 
-void ExitPopUp1::onTouchesMoved(stage::Touch* touch, stage::Event*) { touchPoint = convertTouchToNodeSpace(touch); }
+void ExitPopUp1::onTouchesMoved(stage::Touch* touch, stage::Event*) { touchPoint_ = convertTouchToNodeSpace(touch); }
 
-void ExitPopUp1::onTouchesEnded(stage::Touch* touch, stage::Event*) { touchPoint = convertTouchToNodeSpace(touch); }
+void ExitPopUp1::onTouchesEnded(stage::Touch* touch, stage::Event*) { touchPoint_ = convertTouchToNodeSpace(touch); }
 
 void ExitPopUp1::press(stage::Sprite* button, void (ExitPopUp1::*step)()) {
     TapEffect(button);
     TapButtonSound();
-    touchListener->setEnabled(false);
-    background->runAction(stage::Sequence::create(stage::DelayTime::create(0.4f),
+    touchListener_->setEnabled(false);
+    background_->runAction(stage::Sequence::create(stage::DelayTime::create(0.4f),
                                                   stage::CallFunc::create([this, step] { (this->*step)(); })));
 }
 
@@ -191,14 +191,14 @@ void ExitPopUp1::yesStep() {
 void ExitPopUp1::noStep() {
     demoClass::Hide_Small_Ad();
     demoClass::Show_Banner();
-    touchListener->setSwallowTouches(false);
-    touchListener->setEnabled(true);
+    touchListener_->setSwallowTouches(false);
+    touchListener_->setEnabled(true);
     ResumeMethod();
     removeFromParent();
 }
 
 void ExitPopUp1::moreAppsStep() {
-    touchListener->setEnabled(true);
+    touchListener_->setEnabled(true);
     stage::Application::openURL(std::string(web::kDeveloperPage));
 }
 

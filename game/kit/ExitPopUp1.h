@@ -37,8 +37,8 @@ public:
     virtual void onTouchesMoved(stage::Touch* touch, stage::Event* event);
     virtual void onTouchesEnded(stage::Touch* touch, stage::Event* event);
 
-    stage::Sprite* getYesButton() const { return yesButton; }
-    stage::Sprite* getNoButton() const { return noButton; }
+    stage::Sprite* getYesButton() const { return yesButton_; }
+    stage::Sprite* getNoButton() const { return noButton_; }
     MoreAppBTNCommon* getMoreButton() const { return MoreBTNExit; }
 
 private:
@@ -49,15 +49,15 @@ private:
     void noStep();
     void moreAppsStep();
 
-    stage::Layer* panel = nullptr;
-    stage::EventListenerKeyboard* keyboardListener = nullptr;
-    stage::EventListenerTouchOneByOne* touchListener = nullptr;
-    stage::Vec2 touchPoint;
-    stage::Sprite* background = nullptr;
-    stage::Sprite* picture = nullptr;
-    stage::Sprite* yesButton = nullptr;
-    stage::Sprite* noButton = nullptr;
-    stage::Sprite* thirdButton = nullptr;
+    stage::Layer* panel_ = nullptr;
+    stage::EventListenerKeyboard* keyboardListener_ = nullptr;
+    stage::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    stage::Vec2 touchPoint_;
+    stage::Sprite* background_ = nullptr;
+    stage::Sprite* picture_ = nullptr;
+    stage::Sprite* yesButton_ = nullptr;
+    stage::Sprite* noButton_ = nullptr;
+    stage::Sprite* thirdButton_ = nullptr;
     // Owned by the panel, so it goes with the popup.
     MoreAppBTNCommon* MoreBTNExit = nullptr;
 };

@@ -10,22 +10,22 @@
 #include "engine/action/Sequence.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventListenerTouchOneByOne.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/core/GameState.h"
+#include "game/core/LevelRegistry.h"
+#include "game/core/ScreenFit.h"
+#include "game/core/demoClass.h"
 #include "game/kit/ExitPopupNavigation.h"
 #include "game/kit/Listeners.h"
+#include "game/kit/RandomPick.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/TransitionRoundFade.h"
-#include "game/shell/GameState.h"
-#include "game/shell/LevelRegistry.h"
-#include "game/shell/MainScreenParts.h"
-#include "game/shell/ScreenFit.h"
-#include "game/shell/demoClass.h"
 
 namespace game {
 
@@ -46,9 +46,9 @@ bool ExitPopup::init() {
     scheduleOnce([this](float) { Start_Vocal(); }, 1.0f, "Start_Vocal");
     createExitPopup();
     schedule([this](float) { Animation_Idle(); }, "Animation_Idle");
-    keyboardListener = addBackKeyHandler(this);
+    keyboardListener_ = addBackKeyHandler(this);
     scheduleOnce([this](float) { EnabledKeyBack(); }, 2.0f, "EnabledKeyBack");
-    touchListener = addTouchHandlers(this, true);
+    touchListener_ = addTouchHandlers(this, true);
     ++HowManyLevelPlayed;
     return true;
 }
@@ -56,92 +56,93 @@ bool ExitPopup::init() {
 void ExitPopup::createExitPopup() {
     ScreenFit fit = currentFit();
     stage::Size window = stage::Director::getInstance()->getWinSize();
-    wellDone = IsWellDonePopup;
+    wellDone_ = IsWellDonePopup;
 
-    content = stage::Layer::create();
-    addChild(content, 1000);
-    background = addPicture(content, "EP_Transparent_Bg.png", {window.width / 2.0f, window.height / 2.0f}, 0);
-    background->setScale(fit.kx, fit.ky);
+    content_ = stage::Layer::create();
+    addChild(content_, 1000);
+    background_ = addPicture(content_, "EP_Transparent_Bg.png", {window.width / 2.0f, window.height / 2.0f}, 0);
+    background_->setScale(fit.kx, fit.ky);
 
-    if (wellDone)
+    if (wellDone_)
         createWellDone();
     else
         createQuestion();
 
-    buttonPoint1 = {225.0f * fit.kx, 230.0f * fit.ky};
-    buttonPoint2 = {525.0f * fit.kx, 230.0f * fit.ky};
-    levelButton =
-        addPicture(content, wellDone ? "EP_Level.png" : "EP_NO.png", buttonPoint2 + stage::Vec2{0.0f, kButtonRise}, 0);
-    replayButton = addPicture(content, wellDone ? "EP_Replay.png" : "EP_YES.png",
-                              buttonPoint1 + stage::Vec2{0.0f, kButtonRise}, 0);
-    levelButton->setScale(fit.avg);
-    replayButton->setScale(fit.avg);
+    buttonPoint1_ = {225.0f * fit.kx, 230.0f * fit.ky};
+    buttonPoint2_ = {525.0f * fit.kx, 230.0f * fit.ky};
+    levelButton_ = addPicture(content_, wellDone_ ? "EP_Level.png" : "EP_NO.png",
+                              buttonPoint2_ + stage::Vec2{0.0f, kButtonRise}, 0);
+    replayButton_ = addPicture(content_, wellDone_ ? "EP_Replay.png" : "EP_YES.png",
+                               buttonPoint1_ + stage::Vec2{0.0f, kButtonRise}, 0);
+    levelButton_->setScale(fit.avg);
+    replayButton_->setScale(fit.avg);
 }
 
 void ExitPopup::createWellDone() {
     ScreenFit fit = currentFit();
-    centrePoint = {354.0f * fit.kx, 720.0f * fit.ky};
-    character = createSkeletonAnimation(content, "welldone.json", "welldone.atlas", 1.0f,
+    centrePoint_ = {354.0f * fit.kx, 720.0f * fit.ky};
+    character_ = createSkeletonAnimation(content_, "welldone.json", "welldone.atlas", 1.0f,
                                         {354.0f * fit.kx, 267.0f * fit.ky}, 2);
-    character->setAnimation(0, "Idle", false);
-    rays = addPicture(content, "MS_Rays.png", centrePoint, 0);
-    rays->runAction(stage::RepeatForever::create(stage::RotateBy::create(5.0f, 360.0f)));
+    character_->setAnimation(0, "Idle", false);
+    characterIdle_.emplace(character_, 0, IdleLoop::Refill::WhenEmpty, []() -> std::vector<const char*> {
+        const auto& pair = randomPick(kIdlePairs);
+        return {pair[0], pair[1]};
+    });
+    rays_ = addPicture(content_, "MS_Rays.png", centrePoint_, 0);
+    rays_->runAction(stage::RepeatForever::create(stage::RotateBy::create(5.0f, 360.0f)));
     playSFX("welldone.mp3");
 }
 
 void ExitPopup::createQuestion() {
     ScreenFit fit = currentFit();
-    centrePoint = {384.0f * fit.kx, 798.0f * fit.ky};
-    textPanel = addPicture(content, "EP_TextBack.png", {384.0f * fit.kx, 598.0f * fit.ky}, 0);
-    stage::Size panelSize = textPanel->getContentSize();
-    question =
+    centrePoint_ = {384.0f * fit.kx, 798.0f * fit.ky};
+    textPanel_ = addPicture(content_, "EP_TextBack.png", {384.0f * fit.kx, 598.0f * fit.ky}, 0);
+    stage::Size panelSize = textPanel_->getContentSize();
+    question_ =
         stage::Label::createWithTTF("Are you sure you want to go to level screen?", "bubble_sharp.ttf", 40.0f,
                                     {600.0f, 200.0f}, stage::TextHAlignment::CENTER, stage::TextVAlignment::CENTER);
-    question->setOverflow(stage::Label::Overflow::SHRINK);
-    question->setPosition(panelSize.width / 2.0f, panelSize.height / 2.0f);
-    textPanel->addChild(question);
+    question_->setOverflow(stage::Label::Overflow::SHRINK);
+    question_->setPosition(panelSize.width / 2.0f, panelSize.height / 2.0f);
+    textPanel_->addChild(question_);
     playSFX("are you sure you want to go to level screen.mp3");
 }
 
 void ExitPopup::Animation_Idle() {
     // Once "Idle" has been set the track is never empty again, so this only guards a character that
     // lost its track.
-    if (!IsWellDonePopup || !character || character->getCurrent(0)) return;
-    const auto& pair = kIdlePairs[stage::Random::shared().next() % std::size(kIdlePairs)];
-    character->addAnimation(0, pair[0], false, 0.0f);
-    character->addAnimation(0, pair[1], false, 0.0f);
+    if (IsWellDonePopup && characterIdle_) characterIdle_->step();
 }
 
-void ExitPopup::EnabledKeyBack() { keyboardListener->setEnabled(true); }
+void ExitPopup::EnabledKeyBack() { keyboardListener_->setEnabled(true); }
 
-void ExitPopup::DisableKeyBack() { keyboardListener->setEnabled(false); }
+void ExitPopup::DisableKeyBack() { keyboardListener_->setEnabled(false); }
 
 void ExitPopup::onKeyReleased(stage::KeyCode, stage::Event*) {}
 
 bool ExitPopup::onTouchesBegan(stage::Touch* touch, stage::Event*) {
-    touchPoint = convertTouchToNodeSpace(touch);
-    stage::Vec2 onContent = content->convertToNodeSpace(convertToWorldSpace(touchPoint));
+    touchPoint_ = convertTouchToNodeSpace(touch);
+    stage::Vec2 onContent = content_->convertToNodeSpace(convertToWorldSpace(touchPoint_));
     auto idleUnder = [&](stage::Node* node) {
         return node && node->getBoundingBox().containsPoint(onContent) && node->getNumberOfRunningActions() == 0;
     };
-    if (idleUnder(replayButton)) {
-        press(replayButton, wellDone ? &ExitPopup::replayStep : &ExitPopup::levelStep);
-    } else if (idleUnder(levelButton)) {
-        press(levelButton, wellDone ? &ExitPopup::levelStep : &ExitPopup::stayStep);
-    } else if (IsWellDonePopup && idleUnder(character)) {
-        character->setAnimation(0, "Tap", false);
+    if (idleUnder(replayButton_)) {
+        press(replayButton_, wellDone_ ? &ExitPopup::replayStep : &ExitPopup::levelStep);
+    } else if (idleUnder(levelButton_)) {
+        press(levelButton_, wellDone_ ? &ExitPopup::levelStep : &ExitPopup::stayStep);
+    } else if (IsWellDonePopup && idleUnder(character_)) {
+        character_->setAnimation(0, "Tap", false);
         // Taps within these 3 s find the character busy.
-        character->runAction(stage::DelayTime::create(3.0f));
+        character_->runAction(stage::DelayTime::create(3.0f));
     }
     return true;
 }
 
-void ExitPopup::onTouchesMoved(stage::Touch* touch, stage::Event*) { touchPoint = convertTouchToNodeSpace(touch); }
+void ExitPopup::onTouchesMoved(stage::Touch* touch, stage::Event*) { touchPoint_ = convertTouchToNodeSpace(touch); }
 
-void ExitPopup::onTouchesEnded(stage::Touch* touch, stage::Event*) { touchPoint = convertTouchToNodeSpace(touch); }
+void ExitPopup::onTouchesEnded(stage::Touch* touch, stage::Event*) { touchPoint_ = convertTouchToNodeSpace(touch); }
 
 void ExitPopup::press(stage::Sprite* button, void (ExitPopup::*step)()) {
-    touchListener->setEnabled(false);
+    touchListener_->setEnabled(false);
     TapSound();
     float sx = button->getScaleX();
     float sy = button->getScaleY();

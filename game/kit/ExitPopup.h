@@ -4,9 +4,12 @@
 // instead whether to go to the level select; no scene makes it so.
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Math.h"
 #include "engine/runtime/EventListenerKeyboard.h"
 #include "engine/scene/Layer.h"
+#include "game/kit/IdleLoop.h"
 
 namespace stage {
 class Event;
@@ -37,9 +40,9 @@ public:
     virtual void onTouchesMoved(stage::Touch* touch, stage::Event* event);
     virtual void onTouchesEnded(stage::Touch* touch, stage::Event* event);
 
-    stage::Sprite* getReplayButton() const { return replayButton; }
-    stage::Sprite* getLevelButton() const { return levelButton; }
-    stage::SkeletonNode* getCharacter() const { return character; }
+    stage::Sprite* getReplayButton() const { return replayButton_; }
+    stage::Sprite* getLevelButton() const { return levelButton_; }
+    stage::SkeletonNode* getCharacter() const { return character_; }
 
 private:
     void createWellDone();
@@ -50,22 +53,24 @@ private:
     // The question layout's No: the scene beneath goes on.
     void stayStep();
 
-    stage::EventListenerKeyboard* keyboardListener = nullptr;
-    stage::EventListenerTouchOneByOne* touchListener = nullptr;
-    stage::Layer* content = nullptr;
-    stage::Sprite* background = nullptr;
-    stage::Vec2 touchPoint;
-    stage::Vec2 centrePoint;
-    stage::Vec2 buttonPoint1;  // Replay, before the rise
-    stage::Vec2 buttonPoint2;  // Level, before the rise
-    stage::SkeletonNode* character = nullptr;
-    stage::Sprite* levelButton = nullptr;
-    stage::Sprite* replayButton = nullptr;
-    stage::Sprite* textPanel = nullptr;
-    stage::Sprite* rays = nullptr;
-    stage::Label* question = nullptr;
+    stage::EventListenerKeyboard* keyboardListener_ = nullptr;
+    stage::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    stage::Layer* content_ = nullptr;
+    stage::Sprite* background_ = nullptr;
+    stage::Vec2 touchPoint_;
+    stage::Vec2 centrePoint_;
+    stage::Vec2 buttonPoint1_;  // Replay, before the rise
+    stage::Vec2 buttonPoint2_;  // Level, before the rise
+    stage::SkeletonNode* character_ = nullptr;
+    // A random pair of animations whenever its track is empty.
+    std::optional<IdleLoop> characterIdle_;
+    stage::Sprite* levelButton_ = nullptr;
+    stage::Sprite* replayButton_ = nullptr;
+    stage::Sprite* textPanel_ = nullptr;
+    stage::Sprite* rays_ = nullptr;
+    stage::Label* question_ = nullptr;
     // The layout chosen at creation: the buttons keep their meaning after IsWellDonePopup changes.
-    bool wellDone = false;
+    bool wellDone_ = false;
 };
 
 }  // namespace game

@@ -4,9 +4,9 @@
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/ScreenFit.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/SceneWith.h"
-#include "game/shell/ScreenFit.h"
 
 namespace game {
 

@@ -7,13 +7,13 @@
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/GameState.h"
+#include "game/core/ScreenFit.h"
+#include "game/core/WindowSize.h"
 #include "game/kit/Listeners.h"
 #include "game/kit/SceneWith.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SoundHelpers.h"
-#include "game/kit/WindowSize.h"
-#include "game/shell/GameState.h"
-#include "game/shell/MainScreenParts.h"
-#include "game/shell/ScreenFit.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "game/shell/ScreenFit.h"
+#include "game/core/ScreenFit.h"
 
 namespace game {
 

@@ -10,14 +10,16 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/GameState.h"
+#include "game/core/ScreenFit.h"
+#include "game/core/demoClass.h"
+#include "game/kit/DesignPlace.h"
 #include "game/kit/ExitPopUp1.h"
 #include "game/kit/ExitPopup.h"
 #include "game/kit/Listeners.h"
 #include "game/kit/NodeHelpers.h"
+#include "game/kit/ParticleSetup.h"
 #include "game/kit/SoundHelpers.h"
-#include "game/shell/GameState.h"
-#include "game/shell/ScreenFit.h"
-#include "game/shell/demoClass.h"
 
 namespace game {
 
@@ -28,22 +30,16 @@ constexpr float kTallLayerScale = 0.8f;
 
 stage::EventDispatcher& dispatcher() { return *stage::Director::getInstance()->getEventDispatcher(); }
 
-stage::Vec2 placeOf(const DesignPlace& place) {
-    ScreenFit fit = currentFit();
-    float i5 = static_cast<float>(I5_Width);
-    return {place.x * fit.kx + place.xI5 * i5, place.y * fit.ky + place.yI5 * i5 + (isIphone5 ? place.tallY : 0.0f)};
-}
-
 }  // namespace
 
 bool LevelScene::init() {
     if (!Layer::init()) return false;
     promotionCalls();
-    if (std::string music = BackgroundMusic(); !music.empty())
+    if (std::string music = backgroundMusic(); !music.empty())
         stage::Audio::instance().playBackgroundMusic(music, true);
-    CreateContent();
-    if (!idleSkeletons_[0].empty()) schedule([this](float) { randoAnimation(); }, "randoAnimation");
-    if (!idleSkeletons_[1].empty()) schedule([this](float) { randoAnimation2(); }, "randoAnimation2");
+    createContent();
+    if (!idleLoops_[0].empty()) schedule([this](float) { randoAnimation(); }, "randoAnimation");
+    if (!idleLoops_[1].empty()) schedule([this](float) { randoAnimation2(); }, "randoAnimation2");
     createPauseButton();
     createListeners();
     if (variant_->dispatcherOn) dispatcher().setEnabled(true);
@@ -59,14 +55,14 @@ void LevelScene::promotionCalls() {
 }
 
 void LevelScene::createPauseButton() {
-    stage::Vec2 place = placeOf(variant_->pausePlace);
+    stage::Vec2 place = fitted(variant_->pausePlace);
     switch (variant_->pauseForm) {
     case PauseForm::None:
         return;
     case PauseForm::CreateSprite:
     case PauseForm::Sprite:
         // A sprite fitted by (kx, ky) on the layer either way; the rows differ in its place.
-        PauseBtn = createSprite(this, kPauseButtonFile, place, variant_->pauseZ);
+        pauseButton_ = createSprite(this, kPauseButtonFile, place, variant_->pauseZ);
         return;
     case PauseForm::MenuItem: {
         auto* item = stage::MenuItemImage::create(kPauseButtonFile, kPauseButtonFile,
@@ -77,24 +73,24 @@ void LevelScene::createPauseButton() {
         auto* menu = stage::Menu::create(item);
         menu->setPosition(0.0f, 0.0f);
         addChild(menu, variant_->pauseZ);
-        PauseBtn = item;
+        pauseButton_ = item;
         return;
     }
     }
 }
 
 void LevelScene::createListeners() {
-    keyboardListener = addBackKeyHandler(this);
+    keyboardListener_ = addBackKeyHandler(this);
     scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, "EnabledKeyBack");
-    touchListener = addTouchListener(
+    touchListener_ = addTouchListener(
         this, [this](stage::Touch* touch, stage::Event* event) { return touchBegan(touch, event); },
         [this](stage::Touch* touch, stage::Event* event) {
-            touchPoint = convertTouchToNodeSpace(touch);
-            if (heldNode) heldNode->setPosition(touchPoint + heldOffset);
+            touchPoint_ = convertTouchToNodeSpace(touch);
+            if (heldNode_) heldNode_->setPosition(touchPoint_ + heldOffset_);
             onTouchesMoved(touch, event);
         },
         [this](stage::Touch* touch, stage::Event* event) {
-            touchPoint = convertTouchToNodeSpace(touch);
+            touchPoint_ = convertTouchToNodeSpace(touch);
             onTouchesEnded(touch, event);
         },
         variant_->swallowTouches);
@@ -103,7 +99,7 @@ void LevelScene::createListeners() {
 void LevelScene::startTimers() {
     if (variant_->startVocalDelay >= 0.0f)
         scheduleOnce([this](float) { Start_Vocal(); }, variant_->startVocalDelay, "Start_Vocal");
-    ScheduleTimer();
+    if (variant_->timerAtCreation) scheduleTimer();
     if (variant_->frameUpdate) scheduleUpdate();
 }
 
@@ -116,18 +112,18 @@ void LevelScene::applyTallScreenRule() {
         setScaleY(kTallLayerScale);
 }
 
-void LevelScene::EnableTouch() { touchListener->setEnabled(true); }
+void LevelScene::EnableTouch() { touchListener_->setEnabled(true); }
 
-void LevelScene::DisableTouch() { touchListener->setEnabled(false); }
+void LevelScene::DisableTouch() { touchListener_->setEnabled(false); }
 
 void LevelScene::TouchMethod(float t) {
     DisableTouch();
     scheduleOnce([this](float) { EnableTouch(); }, t, "EnableTouch");
 }
 
-void LevelScene::EnabledKeyBack() { keyboardListener->setEnabled(true); }
+void LevelScene::EnabledKeyBack() { keyboardListener_->setEnabled(true); }
 
-void LevelScene::DisableKeyBack() { keyboardListener->setEnabled(false); }
+void LevelScene::DisableKeyBack() { keyboardListener_->setEnabled(false); }
 
 void LevelScene::onKeyReleased(stage::KeyCode, stage::Event*) {}
 
@@ -137,27 +133,35 @@ void LevelScene::onTouchesMoved(stage::Touch*, stage::Event*) {}
 
 void LevelScene::onTouchesEnded(stage::Touch*, stage::Event*) {}
 
-void LevelScene::HoldNode(stage::Node* node) {
-    heldNode = node;
-    if (node) heldOffset = node->getPosition() - touchPoint;
+void LevelScene::holdNode(stage::Node* node) {
+    heldNode_ = node;
+    if (node) heldOffset_ = node->getPosition() - touchPoint_;
 }
 
-unsigned LevelScene::PlayVocal(const std::string& file) {
+unsigned LevelScene::sayLine(const std::string& file) {
+    LineStops stops;
+    stops.reminder = variant_->oneVoice;
+    return sayLine(file, stops);
+}
+
+unsigned LevelScene::sayLine(const std::string& file, LineStops stops) {
     stage::Audio& audio = stage::Audio::instance();
-    audio.stopEffect(VocalId);
-    VocalId = audio.playEffect(file);
-    return VocalId;
+    if (stops.reminder) audio.stopEffect(reminderVoiceId_);
+    if (stops.previous) audio.stopEffect(lineVoiceId_);
+    lineVoiceId_ = audio.playEffect(file);
+    return lineVoiceId_;
 }
 
 bool LevelScene::touchBegan(stage::Touch* touch, stage::Event* event) {
-    touchPoint = convertTouchToNodeSpace(touch);
+    touchPoint_ = convertTouchToNodeSpace(touch);
+    everyTouchBegan();
     bool sprite = variant_->pauseForm == PauseForm::CreateSprite || variant_->pauseForm == PauseForm::Sprite;
-    if (sprite && PauseBtn->getBoundingBox().containsPoint(touchPoint) && pauseGuardHolds()) {
+    if (sprite && pauseButton_->getBoundingBox().containsPoint(touchPoint_) && pauseGuardHolds()) {
         if (variant_->pauseButtonSound)
             TapButtonSound();
         else
             TapSound();
-        pressPauseButton(PauseBtn);
+        pressPauseButton(pauseButton_);
         return true;
     }
     return onTouchesBegan(touch, event);
@@ -168,18 +172,20 @@ bool LevelScene::pauseGuardHolds() {
     case PauseGuard::None:
         return true;
     case PauseGuard::Opacity:
-        return PauseBtn->getOpacity() == 255;
+        return pauseButton_->getOpacity() == 255;
     case PauseGuard::Idle:
-        return PauseBtn->getNumberOfRunningActions() == 0;
+        return pauseButton_->getNumberOfRunningActions() == 0;
     case PauseGuard::OpacityAndCheck:
-        return PauseBtn->getOpacity() == 255 && PauseCheck();
+        return pauseButton_->getOpacity() == 255 && pauseCheck();
+    case PauseGuard::IdleAndCheck:
+        return pauseButton_->getNumberOfRunningActions() == 0 && pauseCheck();
     }
     return false;
 }
 
 void LevelScene::Level_Action(stage::Ref*) {
     TapButtonSound();
-    pressPauseButton(PauseBtn);
+    pressPauseButton(pauseButton_);
 }
 
 void LevelScene::pressPauseButton(stage::Node* button) {
@@ -198,7 +204,7 @@ void LevelScene::openPausePopup() {
     popup->PauseMethod();
 }
 
-void LevelScene::ShowLevelComplete() {
+void LevelScene::showLevelComplete() {
     if (variant_->levelEndStep == LevelEndStep::PauseChildrenFirst)
         for (stage::Node* child : getChildren()) child->pause();
     IsWellDonePopup = true;
@@ -210,6 +216,17 @@ void LevelScene::ShowLevelComplete() {
         EnabledKeyBack();
         EnableTouch();
     }
+}
+
+ParticleSetup* LevelScene::addCompletionParticles(int z) {
+    completionParticles_ = ParticleSetup::create();
+    addChild(completionParticles_, z);
+    return completionParticles_;
+}
+
+void LevelScene::burstCompletion(float delay) {
+    // A phase burst shows at the top of the window; the point is not used.
+    if (completionParticles_) completionParticles_->ResetParticle(true, stage::Vec2::ZERO, delay, true);
 }
 
 }  // namespace game

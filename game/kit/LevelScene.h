@@ -1,7 +1,8 @@
 // The shape every screen inside a level shares: its creation routine, the pause button and the pause
 // popup, the level-complete popup, the touch and back-key listeners with their switches, the idle
-// reminders and the random idle animations with their voices. A level class names its variant row
-// and fills in the hooks below with what is its own:
+// reminders and the random idle animations with their voices; and the level tools: voice lines, the
+// completion burst and timelines of beats. A level class names its variant row and fills in the
+// hooks below with what is its own (game/levels/README.md has the whole recipe):
 //
 //     class Get_ready : public LevelScene {
 //     public:
@@ -10,9 +11,9 @@
 //         bool onTouchesBegan(stage::Touch* touch, stage::Event* event) override;
 //         void Start_Vocal() override;
 //     protected:
-//         void CreateContent() override;
-//         std::string BackgroundMusic() const override { return "..."; }
-//         NameList ReminderLines() const override { return kReminders; }
+//         void createContent() override;
+//         std::string backgroundMusic() const override { return "..."; }
+//         NameList reminderLines() const override { return kReminders; }
 //     };
 #pragma once
 
@@ -25,25 +26,34 @@
 #include "engine/runtime/EventListenerKeyboard.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "game/core/SceneRatio.h"
+#include "game/kit/Beats.h"
+#include "game/kit/IdleLoop.h"
 #include "game/kit/LevelVariant.h"
-#include "game/shell/SceneRatio.h"
 
 namespace stage {
 class Event;
 class EventListenerTouchOneByOne;
+class FiniteTimeAction;
+class Sequence;
 class SkeletonNode;
 class Touch;
 }  // namespace stage
 
 namespace game {
 
+class ParticleSetup;
+
+// What a new voice line stops before it starts: the scene's previous line, and its reminder (first).
+struct LineStops {
+    bool reminder = false;
+    bool previous = true;
+};
+
 // A child of a scene layer with this tag is a modal layer (a popup or the thinking overlay):
 // reminders stay silent while one stands.
 inline constexpr int kModalTag = 222;
 inline constexpr int kModalZ = 100000;
-
-// Lists of file or animation names, kept as constexpr arrays by the level classes.
-using NameList = std::span<const char* const>;
 
 class LevelScene : public stage::Layer {
 public:
@@ -63,7 +73,7 @@ public:
     // A row of its own; it must outlive the scene.
     explicit LevelScene(const LevelVariant& variant) : variant_(&variant) {}
 
-    // The creation routine: promotion calls, music, CreateContent, pause button, listeners,
+    // The creation routine: promotion calls, music, createContent, pause button, listeners,
     // dispatcher, timers, tall-screen rule. Classes fill the hooks rather than override this.
     bool init() override;
     const LevelVariant& variant() const { return *variant_; }
@@ -84,67 +94,77 @@ public:
     void Idle_Vocal();
     void Reset_Idle_Vocal();
 
-    // Random idle animations of the skeletons given to AddIdleSkeleton, voiced where a file exists.
+    // Random idle animations of the skeletons given to addIdleSkeleton, voiced where a file exists.
     void randoAnimation();
     void randoAnimation2();
 
     // The level-end path: the level-complete popup over the scene, with the row's extra step.
-    void ShowLevelComplete();
+    void showLevelComplete();
     // The menu-item pause button's callback.
     void Level_Action(stage::Ref* sender);
 
     // The back key does nothing inside a level.
     virtual void onKeyReleased(stage::KeyCode key, stage::Event* event);
-    // Called with touchPoint already in layer space; a tap on the pause button never gets here.
+    // Called with touchPoint_ already in layer space; a tap on the pause button never gets here.
     virtual bool onTouchesBegan(stage::Touch* touch, stage::Event* event);
     virtual void onTouchesMoved(stage::Touch* touch, stage::Event* event);
     virtual void onTouchesEnded(stage::Touch* touch, stage::Event* event);
 
-    stage::Node* getPauseButton() const { return PauseBtn; }
-    int getIdleCounter() const { return IdleCounter; }
+    stage::Node* getPauseButton() const { return pauseButton_; }
+    int getIdleCounter() const { return idleCounter_; }
 
 protected:
     // The class's nodes, overlays and idle skeletons.
-    virtual void CreateContent() = 0;
+    virtual void createContent() = 0;
     // Looping music started before the content; none when empty.
-    virtual std::string BackgroundMusic() const { return {}; }
-    // The class's own condition for the pause button (rows with PauseGuard::OpacityAndCheck).
-    virtual bool PauseCheck() { return true; }
+    virtual std::string backgroundMusic() const { return {}; }
+    // Every touch that begins on the scene, before the pause button is looked at.
+    virtual void everyTouchBegan() {}
+    // The class's own condition for the pause button (rows with a guard "and check").
+    virtual bool pauseCheck() { return true; }
     // The reminder lines and the one to speak now: by default a random one, "" to stay silent.
-    virtual NameList ReminderLines() const { return {}; }
-    virtual std::string ReminderLine();
+    virtual NameList reminderLines() const { return {}; }
+    virtual std::string reminderLine();
     // Voice-file prefixes of the idle skeletons (the row says which entry each one takes).
-    virtual NameList IdleVoicePrefixes() const { return {}; }
+    virtual NameList idleVoicePrefixes() const { return {}; }
 
     // An idle skeleton of randoAnimation (routine 0) or randoAnimation2 (routine 1); the routine is
     // scheduled every frame once the content holds one. The list must outlive the scene.
-    void AddIdleSkeleton(stage::SkeletonNode* skeleton, NameList animations, int routine = 0);
+    void addIdleSkeleton(stage::SkeletonNode* skeleton, NameList animations, int routine = 0);
     // The dragged node follows the touch from here on, keeping its offset to it.
-    void HoldNode(stage::Node* node);
-    // Stops the current line and speaks the next, keeping its id.
-    unsigned PlayVocal(const std::string& file);
-    // Timer as the row schedules it: every frame or every second.
-    void ScheduleTimer();
-    void StopReminders();
+    void holdNode(stage::Node* node);
 
-    stage::EventListenerKeyboard* keyboardListener = nullptr;
-    stage::EventListenerTouchOneByOne* touchListener = nullptr;
-    stage::Node* PauseBtn = nullptr;  // a sprite, or the menu item
-    unsigned VocalId = 0;             // the line spoken now
-    unsigned ReminderVocalId = 0;
-    int IdleCounter = 0;
-    stage::Vec2 touchPoint;
-    stage::Node* heldNode = nullptr;
-    stage::Vec2 heldOffset;
+    // Says the line and keeps its id as the scene's line, after stopping the previous line and, in
+    // rows whose lines and reminders are one voice, the reminder; or after stopping what `stops` names.
+    unsigned sayLine(const std::string& file);
+    unsigned sayLine(const std::string& file, LineStops stops);
+    // Timer as the row schedules it: every frame or every second.
+    void scheduleTimer();
+    void stopReminders();
+
+    // The completion particles, made on the layer at z; the phase burst with its sound through
+    // them, `delay` seconds from now (nothing before they are made).
+    ParticleSetup* addCompletionParticles(int z);
+    void burstCompletion(float delay);
+
+    // A timeline of beats as one sequence, from time 0; or its steps alone, counted from `from`, to
+    // put behind steps of the level's own.
+    stage::Sequence* beatSequence(std::span<const Beat> beats, const BeatCast& cast);
+    std::vector<stage::FiniteTimeAction*> beatSteps(std::span<const Beat> beats, const BeatCast& cast,
+                                                    float from = 0.0f);
+
+    stage::EventListenerKeyboard* keyboardListener_ = nullptr;
+    stage::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    stage::Node* pauseButton_ = nullptr;  // a sprite, or the menu item
+    unsigned lineVoiceId_ = 0;            // the line spoken now
+    unsigned reminderVoiceId_ = 0;
+    int idleCounter_ = 0;
+    stage::Vec2 touchPoint_;
+    stage::Node* heldNode_ = nullptr;
+    stage::Vec2 heldOffset_;
+    ParticleSetup* completionParticles_ = nullptr;
 
 private:
-    struct IdleSkeleton {
-        stage::SkeletonNode* skeleton = nullptr;
-        NameList animations;
-        std::string lastVoiced;
-        unsigned voiceId = 0;
-    };
-
     void promotionCalls();
     void createPauseButton();
     void createListeners();
@@ -155,11 +175,11 @@ private:
     // Steps of the pause path after the tap sound: touch lock, press animation, popup.
     void pressPauseButton(stage::Node* button);
     void openPausePopup();
-    void runIdleRoutine(int routine);
     const char* voicePrefixFor(int routine, std::size_t skeleton) const;
+    stage::FiniteTimeAction* beatStep(const Beat& beat, const BeatCast& cast);
 
     const LevelVariant* variant_;
-    std::vector<IdleSkeleton> idleSkeletons_[2];
+    std::vector<IdleLoop> idleLoops_[2];
 };
 
 }  // namespace game

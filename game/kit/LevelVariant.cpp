@@ -75,6 +75,14 @@ struct Row {
         v.resetThreshold = resetThreshold;
         return *this;
     }
+    constexpr Row& timerFromOpening() {
+        v.timerAtCreation = false;
+        return *this;
+    }
+    constexpr Row& oneVoice() {
+        v.oneVoice = true;
+        return *this;
+    }
     constexpr Row& idle(IdleVoiceRule first, IdleVoiceRule second = {}) {
         v.idle[0] = first;
         v.idle[1] = second;
@@ -87,6 +95,7 @@ constexpr DesignPlace kSprite = kSpritePausePlace;
 constexpr PauseGuard kOpacity = PauseGuard::Opacity;
 constexpr PauseGuard kIdle = PauseGuard::Idle;
 constexpr PauseGuard kCheck = PauseGuard::OpacityAndCheck;
+constexpr PauseGuard kIdleAndCheck = PauseGuard::IdleAndCheck;
 
 constexpr IdleVoiceRule voiced(int skeletons, VoicePrefix prefix, const char* format) {
     IdleVoiceRule rule;
@@ -102,9 +111,9 @@ constexpr IdleVoiceRule kOneJoined = voiced(1, VoicePrefix::First, "%s%s.mp3");
 constexpr DesignPlace place(float x, float xI5, float y, float yI5, float tallY = 0.0f) {
     DesignPlace p;
     p.x = x;
-    p.xI5 = xI5;
     p.y = y;
     p.yI5 = yI5;
+    p.xI5 = xI5;
     p.tallY = tallY;
     return p;
 }
@@ -117,7 +126,11 @@ constexpr LevelVariant kVariants[] = {
         .reminders(Frame, 20.0f).idle(kOneUnderscore),
     Row("Get_ready").pause(CreateSprite, kCreate, 50, kOpacity).startVocal(1.0f).orientation().levelEnd(100000)
         .idle(kOneUnderscore),
-    Row("IntroView").pause(Sprite, kSprite, 10, kIdle).levelEnd(100000).reminders(Second, 20.0f, 2),
+    // Where the level differs from the shared shape: the first touch only takes the start hint away,
+    // even on the pause button; the reminders count from the start of the dialogue; a reminder and a
+    // line stop each other.
+    Row("IntroView").pause(Sprite, kSprite, 10, kIdleAndCheck).levelEnd(100000).reminders(Second, 20.0f, 2)
+        .timerFromOpening().oneVoice(),
     Row("ClassView").pause(Sprite, kSprite, 1000, kIdle).startVocal(1.0f).reminders(Second, 20.0f),
     Row("Class_Outside").pause(CreateSprite, kCreate, 50, kOpacity).startVocal(1.0f).orientation()
         .reminders(Frame, 20.0f).idle(kOneUnderscore, voiced(2, VoicePrefix::First, "%s_%s.mp3")),

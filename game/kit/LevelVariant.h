@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "game/kit/DesignPlace.h"
+
 namespace game {
 
 // The classes built on LevelScene, in the order of the variant table.
@@ -50,8 +52,8 @@ enum class SceneKind : uint8_t { Plain, Physics };
 enum class PauseForm : uint8_t { None, CreateSprite, Sprite, MenuItem };
 
 // When a touch on the pause button counts: always (the menu item), at opacity 255, while the button
-// runs no action, or at opacity 255 and the class's own PauseCheck.
-enum class PauseGuard : uint8_t { None, Opacity, Idle, OpacityAndCheck };
+// runs no action, or either of these and the class's own pauseCheck.
+enum class PauseGuard : uint8_t { None, Opacity, Idle, OpacityAndCheck, IdleAndCheck };
 
 // What the reminder counter counts.
 enum class IdleTick : uint8_t { None, Frame, Second };
@@ -66,16 +68,6 @@ enum class PromotionCalls : uint8_t { ShowFalseThenHide, HideShowFalseHide };
 // all, or the i-th for the i-th skeleton.
 enum class VoicePrefix : uint8_t { None, First, PerSkeleton };
 
-// A point of the design frame plus terms that are added unconverted: xI5 and yI5 count I5_Width,
-// tallY is added only while the tall layout is on.
-struct DesignPlace {
-    float x = 0.0f;
-    float xI5 = 0.0f;
-    float y = 0.0f;
-    float yI5 = 0.0f;
-    float tallY = 0.0f;
-};
-
 // One idle routine (randoAnimation, randoAnimation2): how many skeletons it takes and how their
 // voice files are named, a printf format taking the prefix and the animation name.
 struct IdleVoiceRule {
@@ -84,9 +76,9 @@ struct IdleVoiceRule {
     const char* format = "%s_%s.mp3";
 };
 
-inline constexpr DesignPlace kCreateSpritePausePlace{60.0f, 0.0f, 960.0f, 1.0f, 0.0f};
-inline constexpr DesignPlace kSpritePausePlace{56.0f, 0.0f, 960.0f, 1.0f, 0.0f};
-inline constexpr DesignPlace kMenuItemPausePlace{262.0f, 0.0f, 961.0f, 1.0f, 0.0f};
+inline constexpr DesignPlace kCreateSpritePausePlace{60.0f, 960.0f, 1.0f};
+inline constexpr DesignPlace kSpritePausePlace{56.0f, 960.0f, 1.0f};
+inline constexpr DesignPlace kMenuItemPausePlace{262.0f, 961.0f, 1.0f};
 
 inline constexpr float kNoStartVocal = -1.0f;
 inline constexpr int kNoLevelEnd = 0;
@@ -120,10 +112,14 @@ struct LevelVariant {
     LevelEndStep levelEndStep = LevelEndStep::None;
 
     // Idle reminders: the tick, the period P between reminders, and the counter Reset_Idle_Vocal needs
-    // before it acts (0: whatever the counter).
+    // before it acts (0: whatever the counter). Timer starts with the creation routine unless the
+    // class starts it itself.
     IdleTick tick = IdleTick::None;
     float reminderPeriod = 20.0f;
     int resetThreshold = 0;
+    bool timerAtCreation = true;
+    // The lines and the reminders are one voice: each stops the other before it starts.
+    bool oneVoice = false;
 
     // randoAnimation and randoAnimation2.
     IdleVoiceRule idle[2] = {};

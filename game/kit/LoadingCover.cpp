@@ -1,10 +1,10 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/GameState.h"
+#include "game/core/ScreenFit.h"
+#include "game/core/WindowSize.h"
 #include "game/kit/NodeHelpers.h"
-#include "game/kit/WindowSize.h"
-#include "game/shell/ScreenFit.h"
-#include "game/shell/GameState.h"
 
 namespace game {
 

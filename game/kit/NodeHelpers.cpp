@@ -2,12 +2,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/scene/Texture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "game/kit/WindowSize.h"
-#include "game/shell/ScreenFit.h"
-#include "game/shell/GameState.h"
+#include "engine/scene/Texture.h"
+#include "game/core/GameState.h"
+#include "game/core/ScreenFit.h"
+#include "game/core/WindowSize.h"
 
 namespace game {
 

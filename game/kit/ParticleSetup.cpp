@@ -2,10 +2,10 @@
 
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Texture.h"
+#include "game/core/ScreenFit.h"
+#include "game/core/WindowSize.h"
 #include "game/kit/SceneWith.h"
 #include "game/kit/SoundHelpers.h"
-#include "game/kit/WindowSize.h"
-#include "game/shell/ScreenFit.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
-#include "game/shell/SceneRatio.h"
+#include "game/core/SceneRatio.h"
 
 namespace game {
 

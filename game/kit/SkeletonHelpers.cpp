@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/shell/SkeletonDataCache.h"
+#include "game/core/SkeletonDataCache.h"
+#include "game/kit/RandomPick.h"
 
 namespace game {
 
@@ -97,7 +97,7 @@ std::string GetRandomTapAnimation(stage::SkeletonNode* skeleton) {
         for (const stage::Animation& animation : skeleton->getAnimations())
             if (containsTap(animation.getName())) taps.push_back(animation.getName());
     if (taps.empty()) return "NOTFOUND";
-    return taps[stage::Random::shared().next() % taps.size()];
+    return randomPick(taps);
 }
 
 void PrintAllAnimation(stage::SkeletonNode* skeleton) {

@@ -1,12 +1,12 @@
 #include "game/kit/SoundHelpers.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/base/Random.h"
+#include "game/kit/RandomPick.h"
 
 namespace game {
 
 namespace {
-// Indexed by the draw's two lowest bits.
+// Indexed by the draw's two lowest bits: the draw modulo four.
 constexpr const char* kSparkles[] = {"Sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3", "Sparkle 5.mp3"};
 }  // namespace
 
@@ -26,6 +26,6 @@ void PutSound() { playSFX("put sound.mp3"); }
 
 void ToolEntrySound() { playSFX("tool entry.mp3"); }
 
-void PlaySparkle() { playSFX(kSparkles[stage::Random::shared().next() & 3u]); }
+void PlaySparkle() { playSFX(randomPick(kSparkles)); }
 
 }  // namespace game

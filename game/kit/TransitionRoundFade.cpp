@@ -3,9 +3,9 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Factory.h"
 #include "engine/scene/Sprite.h"
-#include "game/kit/WindowSize.h"
-#include "game/shell/SceneRatio.h"
-#include "game/shell/ScreenFit.h"
+#include "game/core/SceneRatio.h"
+#include "game/core/ScreenFit.h"
+#include "game/core/WindowSize.h"
 
 namespace game {
 

@@ -1,18 +1,17 @@
 #include "game/levels/AllLevels.h"
 
-#include "game/levels/morning/IntroLevel.h"
-#include "game/levels/morning/WakeupLevel.h"
-#include "game/shell/LevelRegistry.h"
+#include "game/core/LevelRegistry.h"
+#include "game/levels/morning/MorningLevels.h"
 #include "game/shell/LevelScreenScenes.h"
 
 namespace game {
 
-// Each level folder offers one registration function taking the registry; its call goes here.
+// One line per folder: each lists its own levels and scenes. The only file of the levels that may
+// include the shell.
 void registerAllLevels() {
     LevelRegistry& registry = LevelRegistry::instance();
     registerShellScenes(registry);
-    registerWakeupLevel(registry);
-    registerIntroLevel(registry);
+    morning::registerLevels(registry);
 }
 
 }  // namespace game

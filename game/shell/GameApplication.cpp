@@ -5,10 +5,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Director.h"
-#include "game/shell/GameState.h"
-#include "game/shell/SceneRatio.h"
-#include "game/shell/ScreenFit.h"
-#include "game/shell/SkeletonCacheRecord.h"
+#include "game/core/GameState.h"
+#include "game/core/SceneRatio.h"
+#include "game/core/ScreenFit.h"
+#include "game/core/SkeletonCacheRecord.h"
 #include "game/shell/SplashScreen.h"
 
 namespace game {

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "game/kit/Parking.h"
 
 namespace game::level_select {
 
 inline constexpr int kFirstPage = 1;
 inline constexpr int kLastPage = 3;
-inline constexpr stage::Vec2 kParked{100000.0f, 100000.0f};
 
 inline constexpr stage::Vec2 kTopLeft{201.0f, 740.0f};
 inline constexpr stage::Vec2 kTopRight{590.0f, 740.0f};
@@ -23,7 +23,7 @@ struct ButtonPlace {
 // By level, 1 first.
 inline constexpr ButtonPlace kButtonPlaces[] = {
     {1, kTopLeft}, {1, kTopRight}, {1, kBottomLeft}, {1, kBottomRight},                                // 1-4
-    {2, kTopLeft}, {2, kTopRight}, {2, kParked}, {2, kBottomLeft}, {2, kParked}, {2, kBottomRight},  // 5-10
+    {2, kTopLeft}, {2, kTopRight}, {2, kParkedPlace}, {2, kBottomLeft}, {2, kParkedPlace}, {2, kBottomRight},  // 5-10
     {3, kTopLeft}, {3, kTopRight}, {3, kBottomLeft},                                                   // 11-13
 };
 

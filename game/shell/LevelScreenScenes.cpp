@@ -1,6 +1,6 @@
 #include "game/shell/LevelScreenScenes.h"
 
-#include "game/shell/LevelRegistry.h"
+#include "game/core/LevelRegistry.h"
 #include "game/shell/LevelScreen.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/MoreGamesScreen.h"
@@ -9,7 +9,7 @@ namespace game {
 
 void registerShellScenes(LevelRegistry& registry) {
     // Testers start level playthroughs here, on the screen a child picks a level from.
-    registry.addScene("LevelScreen", [] { return LevelScreen::createScene(); });
+    registry.addScene(kLevelSelectScene, [] { return LevelScreen::createScene(); });
     registry.addScene("LoadingScreen", [] { return LoadingScreen::createScene(); });
     registry.addScene("MoreGamesScreen", [] { return MoreGamesScreen::createScene(); });
 }

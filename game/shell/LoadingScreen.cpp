@@ -10,13 +10,13 @@
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/GameState.h"
+#include "game/core/WindowSize.h"
+#include "game/core/demoClass.h"
 #include "game/kit/Listeners.h"
 #include "game/kit/SceneWith.h"
-#include "game/kit/WindowSize.h"
-#include "game/shell/GameState.h"
 #include "game/shell/LevelScreen.h"
 #include "game/shell/MainScreenParts.h"
-#include "game/shell/demoClass.h"
 
 namespace game {
 

@@ -1,12 +1,11 @@
 #include "game/shell/MainScreenParts.h"
 
 #include "engine/action/Actions.h"
-#include "engine/runtime/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/GameState.h"
-#include "game/shell/demoClass.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -15,19 +14,6 @@ namespace {
 constexpr float kSettleStep = 0.27f;
 
 }  // namespace
-
-void hidePromotions() {
-    demoClass::VantorPromotion_ShowHomeScreenPopup(false);
-    demoClass::VantorPromotion_HideMoreButton();
-}
-
-stage::Sprite* addPicture(stage::Node* parent, const std::string& file, const stage::Vec2& position, int z) {
-    stage::Sprite* sprite = stage::Sprite::create(file);
-    if (!sprite) return nullptr;
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 stage::Sprite* addMoreAppPicture(stage::Node* parent) {
     stage::Sprite* picture = stage::Sprite::create();

@@ -1,6 +1,7 @@
 // What the home menu and the screens built like it (level select, popups, loading and more-games
-// screens) share: the promotions hidden, pictures and lettering placed, and the popups' pop-in. Their
-// scene factory is sceneWith (game/kit/SceneWith.h), their listeners are in game/kit/Listeners.h.
+// screens) share beyond game/kit/ScreenParts.h: the more-apps picture, the popups' lettering and
+// their pop-in. Their scene factory is sceneWith (game/kit/SceneWith.h), their listeners are in
+// game/kit/Listeners.h.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
+#include "game/kit/ScreenParts.h"
 
 namespace stage {
 class Label;
@@ -17,12 +19,6 @@ class Sprite;
 }  // namespace stage
 
 namespace game {
-
-// A screen coming up hides the host's home popup and its more-games button.
-void hidePromotions();
-
-// A picture placed as given, not fitted to the window; nullptr only when out of memory.
-stage::Sprite* addPicture(stage::Node* parent, const std::string& file, const stage::Vec2& position, int z = 0);
 
 // The home menu's and the level select's more-apps picture: empty and hidden at (W - 20, 50), z 100,
 // until the host's pictures are shown on it.

@@ -7,14 +7,14 @@
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/GameState.h"
+#include "game/core/NativeCallbacks.h"
+#include "game/core/WindowSize.h"
 #include "game/kit/ExitPopupNavigation.h"
 #include "game/kit/Listeners.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/SceneWith.h"
-#include "game/kit/WindowSize.h"
-#include "game/shell/GameState.h"
 #include "game/shell/MainScreenParts.h"
-#include "game/shell/NativeCallbacks.h"
 
 namespace game {
 

@@ -7,13 +7,13 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/WebAddresses.h"
+#include "game/core/WindowSize.h"
 #include "game/kit/EffectHelpers.h"
 #include "game/kit/Listeners.h"
 #include "game/kit/SoundAction.h"
 #include "game/kit/SoundHelpers.h"
-#include "game/kit/WindowSize.h"
 #include "game/shell/MainScreenParts.h"
-#include "game/shell/WebAddresses.h"
 
 namespace game {
 

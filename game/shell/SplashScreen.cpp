@@ -3,10 +3,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/demoClass.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/SceneWith.h"
 #include "game/shell/MainScreen.h"
-#include "game/shell/demoClass.h"
 
 namespace game {
 

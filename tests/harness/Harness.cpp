@@ -83,6 +83,7 @@ void Harness::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         Director::getInstance()->tick(kFrame);
         audio_->advance(kFrame);
+        onFrame();
     }
 }
 

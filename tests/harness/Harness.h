@@ -80,6 +80,9 @@ protected:
     RecordingAudio& audio() const { return *audio_; }
     const std::string& writablePath() const { return writableFolder_->path(); }
 
+    // Called after every frame step() runs, taps and drags included.
+    virtual void onFrame() {}
+
 private:
     void walk(Node* root, const std::function<void(Node*)>& visitor) const;
 

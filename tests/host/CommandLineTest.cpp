@@ -21,13 +21,14 @@ std::vector<std::string> words(const std::string& line) {
 TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     auto result = parseCommandLine(words(
         "--assets /a --window=600x800 --headless --seed 18446744073709551615 --replay r.txt --trace=t.jsonl "
-        "--until 2.5 --shots out --settings s.json --level 13 --log-level debug"));
+        "--until 2.5 --shots out --settings s.json --level 13 --log-level debug --draw shots"));
     ASSERT_TRUE(result.ok()) << result.error;
     const host::Options& o = result.options;
     EXPECT_EQ(o.assetsDir, "/a");
     EXPECT_EQ(o.windowWidth, 600);
     EXPECT_EQ(o.windowHeight, 800);
     EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.draw, host::DrawMode::Shots);
     EXPECT_EQ(o.seed, UINT64_MAX);
     EXPECT_EQ(o.replayFile, "r.txt");
     EXPECT_EQ(o.traceFile, "t.jsonl");
@@ -42,6 +43,8 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(defaults.options.windowWidth, 768);
     EXPECT_EQ(defaults.options.windowHeight, 1024);
     EXPECT_FALSE(defaults.options.headless);
+    EXPECT_EQ(defaults.options.draw, host::DrawMode::Every);
+    EXPECT_EQ(parseCommandLine(words("--draw=every --headless")).options.draw, host::DrawMode::Every);
     EXPECT_FALSE(defaults.options.seed);
     EXPECT_FALSE(defaults.options.until);
     EXPECT_EQ(defaults.options.logLevel, stage::LogLevel::Warning);
@@ -83,14 +86,18 @@ TEST(CommandLine, RefusesBadInputWithAClearMessage) {
         {"--log-level verbose", "--log-level takes debug, info, warning or error, not \"verbose\""},
         {"--log-level WARNING", "--log-level takes debug, info, warning or error, not \"WARNING\""},
         {"--log-level", "--log-level needs LEVEL"},
+        {"--headless --draw some", "--draw takes every or shots, not \"some\""},
+        {"--draw shots", "--draw needs --headless"},
+        {"--headless --draw", "--draw needs every|shots"},
     };
     for (const Case& c : cases) EXPECT_EQ(parseCommandLine(words(c.line)).error, c.error) << c.line;
 }
 
 TEST(CommandLine, HelpListsEveryOptionCommandAndHostCallback) {
     std::string help = host::usageText();
-    for (const char* option : {"--assets", "--window", "--headless", "--seed", "--replay", "--trace", "--log-level",
-                               "--until", "--shots", "--settings", "--level", "--start", "--help"})
+    for (const char* option : {"--assets", "--window", "--headless", "--draw every|shots", "--seed", "--replay",
+                               "--trace", "--log-level", "--until", "--shots", "--settings", "--level", "--start",
+                               "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const char* command : {"tap X Y", "down X Y", "move X Y", "up X Y", "drag X1 Y1 X2 Y2 SECONDS",
                                 "tapon NAME [N]", "back", "background", "foreground", "shot NAME",

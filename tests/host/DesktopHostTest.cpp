@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Application.h"
-#include "game/shell/WebAddresses.h"
-#include "game/shell/demoClass.h"
+#include "game/core/WebAddresses.h"
+#include "game/core/demoClass.h"
 #include "harness/ProgramRun.h"
 #include "host/DesktopHost.h"
 #include "host/TraceWriter.h"

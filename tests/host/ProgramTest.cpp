@@ -18,7 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/shell/LevelRegistry.h"
+#include "game/core/LevelRegistry.h"
 #include "harness/LogCapture.h"
 #include "harness/ProgramRun.h"
 #include "host/CommandLine.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/LevelRegistry.h"
 #include "game/levels/AllLevels.h"
-#include "game/shell/LevelRegistry.h"
 #include "harness/ProgramRun.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/wakeup/WakeupStoryVoices.h"
+#include "game/levels/morning/WakeupStoryVoices.h"
 #include "harness/ProgramRun.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include "GlTestContext.h"
+#include "engine/platform/Files.h"
 #include "engine/render/ProgramCache.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/scene/Quad.h"
@@ -147,6 +148,43 @@ TEST_F(GlRendererTest, ATextureFreesItsGpuCopyWhenItDiesAndTheRendererFreesTheRe
     submitQuad(*renderer, Rect(0, 0, 8, 8), Color4B::WHITE, kept.get());
     endFrame();
     EXPECT_TRUE(glIsTexture(kept->gpu().texture));
+}
+
+TEST_F(GlRendererTest, ADiscardedScreenKeepsItsLastPictureWhileTargetsUploadsAndCountsGoOn) {
+    beginFrame(Color4F(1, 0, 0, 1));
+    Image shown = endFrame();
+
+    Files::instance().setSearchPaths({std::string(STAGE_FIXTURES_DIR) + "/pictures"});
+    RefPtr<Texture2D> picture = Texture2D::createFromFile("box 40x20.png");
+    RefPtr<Texture2D> target = Texture2D::createRenderTarget(8, 8);
+    renderer->setScreenDiscarded(true);
+    beginFrame(Color4F(0, 0, 1, 1));
+    submitQuad(*renderer, Rect(0, 0, 64, 64), Color4B::WHITE, picture.get());
+    renderer->beginClipMask(1.0f, false);
+    submitQuad(*renderer, Rect(0, 0, 16, 16), Color4B::WHITE);
+    renderer->beginClipContent();
+    renderer->pushRenderTarget(target.get());
+    submitQuad(*renderer, Rect(0, 0, 8, 8), Color4B(0, 255, 0, 255));
+    renderer->popRenderTarget();
+    renderer->endClip();
+    Image discarded = endFrame();
+    Files::instance().setSearchPaths({});
+
+    EXPECT_EQ(renderer->commandsLastFrame(), 3u);
+    EXPECT_EQ(discarded.rgba, shown.rgba) << "nothing reached the screen";
+    auto stamped = renderer->readRenderTarget(target.get());
+    ASSERT_TRUE(stamped);
+    EXPECT_TRUE(colorNear(pixelAt(*stamped, 4, 4), Color4B(0, 255, 0, 255)));
+    EXPECT_NE(picture->gpu().texture, 0u) << "uploaded on the frame it was first drawn";
+    EXPECT_FALSE(picture->holdsPixels());
+
+    // Drawn again, the screen shows the frame in full, render target included.
+    renderer->setScreenDiscarded(false);
+    beginFrame(Color4F(0, 0, 1, 1));
+    submitQuad(*renderer, Rect(0, 0, 64, 64), Color4B::WHITE, target.get());
+    Image drawn = endFrame();
+    EXPECT_TRUE(colorNear(pixelAt(drawn, 32, 32), Color4B(0, 255, 0, 255)));
+    EXPECT_TRUE(colorNear(pixelAt(drawn, 100, 100), Color4B(0, 0, 255, 255)));
 }
 
 TEST_F(GlRendererTest, VertexColourTintsAndFadesTheTexel) {

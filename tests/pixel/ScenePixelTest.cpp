@@ -299,7 +299,8 @@ TEST_F(ScenePixelTest, BarProgressTimerAtHalfShowsHalfThePicture) {
 }
 
 TEST_F(ScenePixelTest, SpriteWithAProgramStateDrawsThroughItsProgramWithItsOwnUniforms) {
-    // Colour rotation through a 3 × 3 uniform, as a hue shift does; alpha scaled by a float uniform.
+    // A program of the test's own: the texel's channels mixed by a 3 x 3 uniform, its coverage
+    // scaled by a float uniform.
     const std::string fragment = R"(
 #ifdef GL_ES
 precision mediump float;
@@ -307,26 +308,29 @@ precision mediump float;
 in vec4 v_color;
 in vec2 v_texCoord;
 uniform sampler2D u_texture;
-uniform mat3 u_hue;
-uniform float u_alpha;
+uniform mat3 u_channelMix;
+uniform float u_coverage;
 out vec4 fragColor;
 void main() {
     vec4 texel = texture(u_texture, v_texCoord);
-    fragColor = vec4(u_hue * texel.rgb, texel.a * u_alpha);
+    vec3 mixed = u_channelMix * texel.rgb;
+    fragColor = vec4(mixed, texel.a) * vec4(1.0, 1.0, 1.0, u_coverage);
 }
 )";
-    ProgramCache::instance().add("test_hue", ShaderProgram::create(ShaderProgram::defaultVertexSource(), fragment));
+    ProgramCache::instance().add("test_channel_mix",
+                                 ShaderProgram::create(ShaderProgram::defaultVertexSource(), fragment));
     RefPtr<Texture2D> red = solidTexture(16, 16, kRed);
     Sprite* plain = addSprite(red.get(), Vec2(20, 64));
-    Sprite* rotated = addSprite(red.get(), Vec2(60, 64));
+    Sprite* mixed = addSprite(red.get(), Vec2(60, 64));
     Sprite* faded = addSprite(red.get(), Vec2(100, 64));
     // Stored row by row, handed over without transposing: the shader sees the transpose.
     static const std::array<float, 9> redToGreen = {0, 1, 0, 0, 0, 1, 1, 0, 0};
     static const std::array<float, 9> identity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    for (auto [sprite, matrix, alpha] : {std::tuple{rotated, &redToGreen, 1.0f}, std::tuple{faded, &identity, 0.5f}}) {
-        ProgramState* state = ProgramState::create("test_hue");
-        state->setUniformFloat("u_alpha", alpha);
-        state->setUniformCallback("u_hue", [hue = matrix](UniformSetter& s) { s.setMat3("u_hue", hue->data()); });
+    for (auto [sprite, matrix, coverage] : {std::tuple{mixed, &redToGreen, 1.0f}, std::tuple{faded, &identity, 0.5f}}) {
+        ProgramState* state = ProgramState::create("test_channel_mix");
+        state->setUniformFloat("u_coverage", coverage);
+        state->setUniformCallback("u_channelMix",
+                                  [mix = matrix](UniformSetter& s) { s.setMat3("u_channelMix", mix->data()); });
         sprite->setProgramState(state);
     }
     plain->setColor(Color3B(0, 0, 255));  // the default program uses the tint; the custom one would not
@@ -335,7 +339,7 @@ void main() {
     EXPECT_TRUE(colorNear(pixelAt(image, 60, 64), Color4B(0, 255, 0, 255)));
     EXPECT_TRUE(colorNear(pixelAt(image, 100, 64), Color4B(255, 0, 0, 255)));  // ONE, 1 − α over black
     EXPECT_EQ(renderer->batchesLastFrame(), 3u);
-    ProgramCache::instance().remove("test_hue");
+    ProgramCache::instance().remove("test_channel_mix");
 }
 
 TEST_F(ScenePixelTest, LiftedSpritesShowAboveLaterParentsAndKeepOneBatchPerTexture) {

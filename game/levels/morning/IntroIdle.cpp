@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Random.h"
+#include "game/kit/RandomPick.h"
 #include "game/levels/morning/IntroScript.h"
 
 namespace game::intro {
@@ -28,22 +28,17 @@ constexpr IdleRun kEllenaOwn[] = {{"Left_Looking_1", "Left_Looking_2_EB", "Left_
 // In these steps John is talking, thinking or away in a handshake: Robin has nobody to whisper to.
 constexpr int kRobinBusySteps[] = {6, 7, 10, 12, 18};
 
-template <std::size_t N>
-const IdleRun& drawFrom(const IdleRun (&runs)[N]) {
-    return runs[stage::Random::shared().next() % N];
-}
-
 IdlePick ownRun(int character, int step) {
     switch (character) {
     case Robin: {
         bool busy = std::find(std::begin(kRobinBusySteps), std::end(kRobinBusySteps), step) != std::end(kRobinBusySteps);
-        if (busy || (stage::Random::shared().next() & 1u) == 0) return {drawFrom(kRobinOwn)};
+        if (busy || (randomDraw() & 1u) == 0) return {randomPick(kRobinOwn)};
         return {.secretTelling = true};
     }
     case Jack:
-        return {drawFrom(kJackOwn)};
+        return {randomPick(kJackOwn)};
     case Ellena:
-        return {drawFrom(kEllenaOwn)};
+        return {randomPick(kEllenaOwn)};
     default:
         return {kGlanceRight};
     }
@@ -52,12 +47,12 @@ IdlePick ownRun(int character, int step) {
 }  // namespace
 
 IdlePick pickIdleAnimations(int character, int step) {
-    switch (stage::Random::shared().next() % 6) {
+    switch (randomDraw() % 6) {
     case 0:
     case 1:
-        return {drawFrom(kCalm)};
+        return {randomPick(kCalm)};
     case 2:
-        return {drawFrom(kHappy)};
+        return {randomPick(kHappy)};
     case 3:
         return {kSmile};
     case 4:

@@ -5,12 +5,42 @@
 #include <array>
 #include <cstdint>
 
+#include "game/kit/DesignPlace.h"
+
 namespace game::intro {
 
 // The index of each character in the scene. Lisa has two views; at most one of them shows.
 enum Character : int { Robin = 0, John = 1, Jack = 2, Ellena = 3, LisaBack = 4, LisaSide = 5 };
 inline constexpr int kCharacterCount = 6;
 inline constexpr int kNobody = -1;
+
+// Skeleton files and design places of the characters, in character order; the ground lies I5_Width
+// lower on the tall layout.
+struct CharacterSetup {
+    const char* json = "";
+    const char* atlas = "";
+    DesignPlace place;
+    int z = 0;
+    bool loop = false;
+    bool hidden = false;
+};
+
+inline constexpr CharacterSetup kCharacters[kCharacterCount] = {
+    {"Robin.json", "Robin.atlas", {441.0f, -44.0f, -1.0f}, 5},
+    {"John.json", "John.atlas", {441.0f, -44.0f, -1.0f}, 5},
+    {"Jack.json", "Jack.atlas", {268.0f, -18.0f, -1.0f}, 1},
+    {"Ellena.json", "Ellena.atlas", {541.0f, -109.0f, -1.0f}, 2},
+    {"Lisa_Back.json", "Lisa_Back.atlas", {602.0f, -436.0f, -1.0f}, 5, true, true},
+    {"Lisa_Side.json", "Lisa_Side.atlas", {442.0f, -44.0f, -1.0f}, 3},
+};
+// Shown in place of Robin, John and Lisa while they shake hands.
+inline constexpr const char* kHandshakeJson = "Out_side_handshake.json";
+inline constexpr const char* kHandshakeAtlas = "Out_side_handshake.atlas";
+inline constexpr DesignPlace kHandshakePlace{442.0f, -44.0f, -1.0f};
+
+// The panel of the start hint, and the button whose scale says whether a tap goes on.
+inline constexpr const char* kStartHintPanel = "PopUp_Bg.png";
+inline constexpr const char* kNextButton = "Setting_Next.png";
 
 enum class StepKind : uint8_t {
     Talk,       // the line, a wait, Next ready
@@ -21,8 +51,7 @@ enum class StepKind : uint8_t {
 
 // What the think bubble shows while a character thinks. The scene builds the bubble from the first.
 struct IntroThought {
-    float x = 0.0f;
-    float y = 0.0f;  // I5_Width is taken off after fitting
+    DesignPlace place;
     const char* picture = "";
     const char* text = "";
     int textSize = 0;
@@ -61,13 +90,11 @@ inline constexpr float kNextGrowth = 0.3f;
 inline constexpr float kBubbleTurn = 0.3f;
 
 inline constexpr IntroThought kIntroThoughts[] = {
-    {.x = 687.0f,
-     .y = 631.0f,
+    {.place = {687.0f, 631.0f, -1.0f},
      .picture = "Thinking_popup 1.png",
      .text = "Lisa is so pretty,\nI wanna be\nfriend with her.",
      .textSize = 21},
-    {.x = 465.0f,
-     .y = 721.0f,
+    {.place = {465.0f, 721.0f, -1.0f},
      .picture = "Thinking_popup 2.png",
      .text = "Wow! John's\noutfit is awesome.",
      .textSize = 23,

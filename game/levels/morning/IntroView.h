@@ -5,8 +5,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "game/kit/IdleLoop.h"
 #include "game/kit/LevelScene.h"
+#include "game/kit/ThinkBubble.h"
 #include "game/levels/morning/IntroScript.h"
 
 namespace stage {
@@ -17,14 +20,11 @@ class Sprite;
 
 namespace game {
 
-class ParticleSetup;
-
 class IntroView : public LevelScene {
 public:
     static stage::Scene* createScene();
 
-    IntroView();
-    bool init() override;
+    IntroView() : LevelScene(LevelClass::IntroView) {}
 
     // The start hint: a panel, a pulsing hand and its voice until the first touch.
     void Create_StartingHint();
@@ -46,53 +46,47 @@ public:
     bool onTouchesBegan(stage::Touch* touch, stage::Event* event) override;
     void onTouchesEnded(stage::Touch* touch, stage::Event* event) override;
 
-    int getStep() const { return step; }
-    bool isStartHintShown() const { return startHintShown; }
-    stage::Layer* getStartHintLayer() const { return startHintLayer; }
-    stage::SkeletonNode* getCharacter(int index) const { return characters[static_cast<std::size_t>(index)]; }
-    stage::SkeletonNode* getHandshake() const { return handshake; }
-    stage::Sprite* getThinkBubble() const { return thinkBubble; }
-    stage::Label* getThinkText() const { return thinkText; }
-    stage::Sprite* getNextButton() const { return nextButton; }
-    unsigned getVoiceId() const { return VocalId; }
+    // The dialogue step now playing (0 before the first) and the line the scene speaks.
+    int getStep() const { return step_; }
+    unsigned getVoiceId() const { return lineVoiceId_; }
 
 protected:
-    void CreateContent() override;
-    bool PauseCheck() override;
-    NameList ReminderLines() const override;
-    std::string ReminderLine() override;
+    void createContent() override;
+    bool pauseCheck() override;
+    NameList reminderLines() const override;
+    std::string reminderLine() override;
 
 private:
     void createCharacters();
     void createThinkBubble();
-    // Stops whatever the scene says now (a line or a reminder) and says the file.
-    void Speak(const std::string& file);
     // The speaker's animations of the step: the first set, the others queued.
     void playSpeaker(const intro::IntroStep& row);
     void playTalk(const intro::IntroStep& row);
     void playHandshake(const intro::IntroStep& row);
     void playThought(const intro::IntroStep& row);
+    // What the steps' beats call.
+    BeatCast stepCast();
     void endHandshake();
-    void NextReady();
+    void makeNextReady();
     bool isNextReady() const;
     void pressNext();
     void tellSecret();
+    stage::SkeletonNode* character(int index) const { return characters_[static_cast<std::size_t>(index)]; }
 
-    int step = 0;
-    stage::Sprite* background = nullptr;
-    stage::Sprite* sun = nullptr;
-    std::array<stage::SkeletonNode*, intro::kCharacterCount> characters{};
-    stage::SkeletonNode* handshake = nullptr;
-    bool startHintShown = false;
-    stage::Layer* startHintLayer = nullptr;
-    stage::Sprite* startHintPanel = nullptr;
-    stage::Sprite* startHintHand = nullptr;
-    stage::Label* startHintText = nullptr;
-    ParticleSetup* completionParticles = nullptr;
-    stage::Sprite* thinkBubble = nullptr;
-    stage::Label* thinkText = nullptr;
+    int step_ = 0;
+    stage::Sprite* background_ = nullptr;
+    stage::Sprite* sun_ = nullptr;
+    std::array<stage::SkeletonNode*, intro::kCharacterCount> characters_{};
+    std::vector<IdleLoop> idleLoops_;  // one per character, in character order
+    stage::SkeletonNode* handshake_ = nullptr;
+    bool startHintShown_ = false;
+    stage::Layer* startHintLayer_ = nullptr;
+    stage::Sprite* startHintPanel_ = nullptr;
+    stage::Sprite* startHintHand_ = nullptr;
+    stage::Label* startHintText_ = nullptr;
+    ThinkBubble thinkBubble_;
     // Parked and never seen: its horizontal scale at exactly 1 is what lets a tap go on.
-    stage::Sprite* nextButton = nullptr;
+    stage::Sprite* nextButton_ = nullptr;
 };
 
 }  // namespace game

@@ -2,13 +2,14 @@
 // wakes, says good morning, thinks of the day ahead, and the level-complete popup follows.
 #pragma once
 
-#include <string>
+#include <optional>
 
 #include "engine/base/Math.h"
+#include "game/kit/IdleLoop.h"
 #include "game/kit/LevelScene.h"
+#include "game/kit/ThinkBubble.h"
 
 namespace stage {
-class Label;
 class Layer;
 class ParticleSystem;
 class SkeletonNode;
@@ -18,7 +19,6 @@ class Sprite;
 namespace game {
 
 class HintAnimation;
-class ParticleSetup;
 
 class Wakeup_View : public LevelScene {
 public:
@@ -39,56 +39,42 @@ public:
     void Touch_End_MovingSprite(stage::Sprite* sprite, const stage::Vec2& point);
     void Create_PlayArea() {}
 
-    stage::Layer* getFirstView() const { return FirstView; }
-    stage::Layer* getSecondView() const { return SecondView; }
-    stage::SkeletonNode* getSleepingGirl() const { return SleepingGirl; }
-    stage::SkeletonNode* getAwakeGirl() const { return AwakeGirl; }
-    stage::Sprite* getZoomSprite() const { return ZoomSprite; }
-    stage::Sprite* getSwingSprite() const { return SwingSprite; }
-    stage::Sprite* getThinkBubble() const { return ThinkBubble; }
-    stage::ParticleSystem* getSleepParticles() const { return SleepParticles; }
-
 protected:
-    void CreateContent() override;
-    std::string BackgroundMusic() const override;
-    bool PauseCheck() override;
-    NameList ReminderLines() const override;
+    void createContent() override;
+    std::string backgroundMusic() const override;
+    // Every touch on the scene, the pause button's included, ends the reminders for good.
+    void everyTouchBegan() override;
+    bool pauseCheck() override;
+    NameList reminderLines() const override;
 
 private:
     void createFirstView();
     void createSwing();
     void createSecondView();
-    void createThinkBubble();
     void applyTallBackgrounds();
 
-    // Every touch on the scene, the pause button's included, ends the reminders for good.
-    void silenceReminders();
+    // What the wake-up chain's beats name, in the order of its cast and calls.
+    BeatCast chainCast();
     void startWakeUpChain();
     void swapViews();
-    void wakeUp();
-    void think();
     void celebrate();
 
-    void queueIdleAnimation();
-    void voiceCurrentAnimation();
-
-    HintAnimation* Hint = nullptr;
-    stage::Layer* FirstView = nullptr;
-    stage::Layer* SecondView = nullptr;
-    stage::Sprite* Bed = nullptr;
-    stage::Sprite* Pillow = nullptr;
-    stage::SkeletonNode* SleepingGirl = nullptr;
-    stage::SkeletonNode* AwakeGirl = nullptr;
-    std::string LastAnimationName;
-    stage::ParticleSystem* SleepParticles = nullptr;
-    stage::Sprite* FirstBackground = nullptr;
-    stage::Sprite* SecondBackground = nullptr;
-    stage::Sprite* ZoomSprite = nullptr;  // also carries the wake-up chain
-    stage::Sprite* SwingSprite = nullptr;
-    stage::Sprite* ThinkBubble = nullptr;
-    stage::Label* ThinkText = nullptr;
-    bool OpeningVoiceStarted = false;
-    ParticleSetup* CompletionParticles = nullptr;
+    HintAnimation* hint_ = nullptr;
+    stage::Layer* firstView_ = nullptr;
+    stage::Layer* secondView_ = nullptr;
+    stage::Sprite* bed_ = nullptr;
+    stage::Sprite* pillow_ = nullptr;
+    stage::SkeletonNode* sleepingGirl_ = nullptr;
+    stage::SkeletonNode* awakeGirl_ = nullptr;
+    // Her idle animations, and the voice of each new one.
+    std::optional<IdleLoop> awakeIdle_;
+    stage::ParticleSystem* sleepParticles_ = nullptr;
+    stage::Sprite* firstBackground_ = nullptr;
+    stage::Sprite* secondBackground_ = nullptr;
+    stage::Sprite* zoomSprite_ = nullptr;  // also carries the wake-up chain
+    stage::Sprite* swingSprite_ = nullptr;
+    ThinkBubble thinkBubble_;
+    bool openingVoiceStarted_ = false;
 };
 
 }  // namespace game

@@ -247,6 +247,7 @@ TEST_F(ParticleSystemTest, TheEmbeddedPictureIsDecodedOnceAndCachedUnderTheTextu
     EXPECT_EQ(texture->getPixelsHigh(), 2);
     EXPECT_EQ(TextureCache::instance().getTextureForKey("embedded_dot.png"), texture);
     EXPECT_EQ(second->getTexture(), texture);
+    EXPECT_FALSE(texture->holdsPixels()) << "the null renderer needs the size only";
     // Top row: opaque white, then red at half alpha, premultiplied.
     const Image* image = texture->image();
     ASSERT_NE(image, nullptr);

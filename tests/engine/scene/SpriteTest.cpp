@@ -79,8 +79,9 @@ TEST_F(SpriteTest, AMissingPictureIsAPlaceholderWithOneLogLine) {
                                                    "picture:pictures/not a picture.png"}));
 }
 
-TEST_F(SpriteTest, PixelsDecodeOnFirstUsePremultiplied) {
+TEST_F(SpriteTest, PixelsDecodeOnFirstUsePremultipliedAndAgainAfterTheyAreDropped) {
     Texture2D* texture = TextureCache::instance().addImage("pictures/rgba 3x2.png");
+    EXPECT_FALSE(texture->holdsPixels()) << "the size comes from the header alone";
     const Image* image = texture->image();
     ASSERT_NE(image, nullptr);
     ASSERT_EQ(image->width, 3);
@@ -94,11 +95,31 @@ TEST_F(SpriteTest, PixelsDecodeOnFirstUsePremultiplied) {
     EXPECT_EQ(pixel(1, 0), (std::vector<int>{100, 50, 25, 128}));  // (200, 100, 50) at half alpha
     EXPECT_EQ(pixel(2, 1), (std::vector<int>{255, 255, 255, 255}));
 
-    // A header that promised pixels the file does not hold: placeholder pixels, one log line.
+    // Dropped (as after an upload), the pixels are decoded again, the same, when asked for.
+    std::vector<uint8_t> decoded = image->rgba;
+    texture->dropPixels();
+    EXPECT_FALSE(texture->holdsPixels());
+    ASSERT_NE(texture->image(), nullptr);
+    EXPECT_EQ(texture->image()->rgba, decoded);
+
+    // A header that promised pixels the file does not hold: placeholder pixels, one log line, and
+    // the placeholder is kept rather than decoded and logged again.
     Texture2D* broken = TextureCache::instance().addImage("pictures/cut short 7x9.png");
     ASSERT_NE(broken->image(), nullptr);
     EXPECT_EQ(broken->image()->width, 64);
+    broken->dropPixels();
+    EXPECT_TRUE(broken->holdsPixels());
     EXPECT_EQ(missing_, (std::vector<std::string>{"picture:pictures/cut short 7x9.png"}));
+}
+
+TEST_F(SpriteTest, TheNullRendererDrawsFromTheSizeAloneAndDecodesNothing) {
+    Scene* scene = boot(Scene::create());
+    Sprite* sprite = Sprite::create("pictures/box 40x20.png");
+    ASSERT_NE(sprite, nullptr);
+    scene->addChild(sprite);
+    step();
+    EXPECT_EQ(sprite->getContentSize(), Size(40, 20));
+    EXPECT_FALSE(sprite->getTexture()->holdsPixels());
 }
 
 TEST_F(SpriteTest, SavedPngReadsBackWithStraightAlpha) {

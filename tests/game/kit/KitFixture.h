@@ -8,7 +8,7 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "game/shell/GameState.h"
+#include "game/core/GameState.h"
 #include "harness/Harness.h"
 
 namespace game::test {

@@ -6,10 +6,10 @@
 #include "KitFixture.h"
 #include "engine/action/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/core/SkeletonDataCache.h"
 #include "game/kit/AddAnimation.h"
 #include "game/kit/SetAnimation.h"
 #include "game/kit/SkeletonHelpers.h"
-#include "game/shell/SkeletonDataCache.h"
 #include "harness/LogCapture.h"
 
 namespace game::test {

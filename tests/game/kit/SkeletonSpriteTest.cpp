@@ -4,9 +4,9 @@
 
 #include "KitFixture.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/core/SkeletonDataCache.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SkeletonSprite.h"
-#include "game/shell/SkeletonDataCache.h"
 #include "harness/LogCapture.h"
 
 namespace game::test {

@@ -18,11 +18,10 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "game/core/LevelRegistry.h"
 #include "game/kit/ExitPopup.h"
-#include "game/levels/AllLevels.h"
-#include "game/shell/LevelRegistry.h"
-#include "game/shell/ScreenFit.h"
-#include "game/shell/ShellFixture.h"
+#include "game/levels/morning/MorningLevels.h"
+#include "harness/LevelFixture.h"
 #include "harness/TempFolder.h"
 
 namespace game::test {
@@ -34,8 +33,8 @@ struct LevelRow {
 };
 
 constexpr LevelRow kLevels[] = {
-    {1, playWakeup},
-    {3, playIntroduction},
+    {morning::kWakeupLevel, playWakeup},
+    {morning::kIntroLevel, playIntroduction},
 };
 
 enum class Damage { Removed, Emptied };
@@ -96,16 +95,8 @@ struct Outcome {
     std::set<std::string> warnings;    // "tag: text" of the lines at warning level or above
 };
 
-class PlaceholderTable : public ShellFixture, public Player, public testing::WithParamInterface<Case> {
+class PlaceholderTable : public LevelFixture, public Player, public testing::WithParamInterface<Case> {
 protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        prepare();
-    }
-    void TearDown() override {
-        LevelRegistry::instance().clear();
-        ShellFixture::TearDown();
-    }
 
     // A fresh process's state, as each case needs.
     void restart() {
@@ -160,17 +151,11 @@ protected:
     }
     std::optional<stage::Vec2> onScreen(const stage::Node* node) override {
         if (!node || !node->getParent()) return std::nullopt;
-        stage::Vec2 centre = node->getParent()->getNodeToWorldTransform().apply(node->getBoundingBox()).center();
+        stage::Vec2 centre = boxOnScreen(node);
         if (centre.x < 0.0f || centre.x > kDesignWidth || centre.y < 0.0f || centre.y > kDesignHeight) return std::nullopt;
         return centre;
     }
     bool levelComplete() override { return findFirst<ExitPopup>() != nullptr; }
-
-private:
-    void prepare() {
-        setDeviceClassGlobals(director().getWinSize());
-        registerAllLevels();
-    }
 };
 
 TEST_P(PlaceholderTable, TheLevelPlaysToItsEndWithEachOfItsSkeletonFilesDamagedInTurn) {

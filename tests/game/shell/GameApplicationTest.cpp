@@ -3,16 +3,16 @@
 #include <string>
 
 #include "engine/scene/Scene.h"
-#include "game/shell/SceneRatio.h"
+#include "game/core/SceneRatio.h"
 #include "game/shell/GameApplication.h"
-#include "game/shell/ShellFixture.h"
+#include "harness/GameFixture.h"
 
 namespace game {
 namespace {
 
 using stage::AudioCall;
 
-class GameApplicationTest : public test::ShellFixture {
+class GameApplicationTest : public test::GameFixture {
 protected:
     GameApplication& launch() {
         GameApplication& app = startGameApplication();

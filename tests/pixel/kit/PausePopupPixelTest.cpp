@@ -12,9 +12,10 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
-#include "game/levels/wakeup/WakeupFixture.h"
-#include "game/shell/MoreAppBTNCommon.h"
-#include "game/shell/NativeCallbacks.h"
+#include "game/core/NativeCallbacks.h"
+#include "game/kit/ExitPopUp1.h"
+#include "game/kit/MoreAppBTNCommon.h"
+#include "game/levels/morning/WakeupFixture.h"
 #include "pixel/GlTestContext.h"
 
 namespace game::test {
@@ -81,18 +82,18 @@ protected:
 
 TEST_F(PausePopupPixelTest, FrameButtonsAndHostPictureShowAtFullBrightnessOverTheDimmedScene) {
     bootWakeup();
-    run(0.5f);
+    advance(0.5f);
     skipCard();
-    run(1.0f);
+    advance(1.0f);
     native::isMoreAppShowFromService(true);
     native::getMorePath(hostPicture());
     // Left of the popup's frame, where only the level and the dimming show.
     const stage::Vec2 beside{12.0f, 500.0f};
     Color4B before = pixelAt(screen(), static_cast<int>(beside.x), static_cast<int>(beside.y));
 
-    tapAndCollect(scene()->getPauseButton());
-    run(1.0f);
-    ExitPopUp1* popup = this->popup<ExitPopUp1>();
+    tapBox(pauseButton());
+    advance(1.0f);
+    ExitPopUp1* popup = layerChild<ExitPopUp1>();
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->getMoreButton(), nullptr);
     stage::Sprite* morePicture = popup->getMoreButton()->getPicture();

@@ -68,6 +68,7 @@ TEST_F(IdleTest, ResetIdleVocalActsFromItsRowsThreshold) {
         SCOPED_TRACE(levelVariant(c.row).className);
         LevelVariant row = levelVariant(c.row);
         row.frameUpdate = true;
+        row.timerAtCreation = true;
         TestLevel* scene = bootLevel(row);
         if (c.threshold > 0) {
             advance(static_cast<float>(c.threshold - 1) + 0.5f);

@@ -27,7 +27,7 @@ std::vector<float*> lookHues() { return {&SetHairColor, &SetEaringColor, &Setnec
 class LevelCompleteTest : public LevelSceneTest {
 protected:
     ExitPopup* finish(TestLevel* scene) {
-        scene->ShowLevelComplete();
+        scene->showLevelComplete();
         std::vector<ExitPopup*> open = popups<ExitPopup>();
         return open.empty() ? nullptr : open.front();
     }

@@ -1,5 +1,5 @@
 // The shell fixture with a test level on stage: a host that records its calls, the test level's
-// sound files in the writable folder, and an empty level registry.
+// sound files in the writable folder, and a level registry with only the shell's screens.
 #pragma once
 
 #include <fstream>
@@ -12,12 +12,12 @@
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/core/LevelRegistry.h"
+#include "game/core/LoggingHost.h"
+#include "game/core/ScreenFit.h"
 #include "game/kit/ExitPopUp1.h"
 #include "game/kit/ExitPopup.h"
-#include "game/shell/LevelRegistry.h"
-#include "game/shell/LoggingHost.h"
-#include "game/shell/ScreenFit.h"
-#include "game/shell/ShellFixture.h"
+#include "harness/GameFixture.h"
 
 namespace game::test {
 
@@ -31,10 +31,10 @@ public:
     std::vector<std::string> calls;
 };
 
-class LevelSceneTest : public ShellFixture {
+class LevelSceneTest : public GameFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
+        GameFixture::SetUp();
         demoClass::setHost(host);
         setDeviceClassGlobals(director().getWinSize());
         stage::Files::instance().addSearchPath(writablePath());
@@ -45,7 +45,7 @@ protected:
     void TearDown() override {
         LevelRegistry::instance().clear();
         TestLevel::useRow(nullptr);
-        ShellFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     void addFile(const std::string& name) {

@@ -9,8 +9,8 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/kit/MoreAppBTNCommon.h"
 #include "game/shell/LevelScreen.h"
-#include "game/shell/MoreAppBTNCommon.h"
 
 namespace game::test {
 namespace {
@@ -34,6 +34,44 @@ TEST_F(LevelSceneTest, TwoFastTapsOnThePauseButtonOpenOnePopup) {
     EXPECT_EQ(popups<ExitPopUp1>().front()->getLocalZOrder(), kModalZ);
     EXPECT_FALSE(IsWellDonePopup);
     EXPECT_EQ(scene->touchesBegan, 0);
+}
+
+TEST_F(LevelSceneTest, TheRowsGuardDecidesWhetherATapOnThePauseButtonPauses) {
+    enum class Button { Ready, Faded, Busy };
+    struct Case {
+        const char* name;
+        PauseGuard guard;
+        Button button;
+        bool checkHolds;
+        bool pauses;
+    };
+    const Case cases[] = {
+        {"opacity, at 255", PauseGuard::Opacity, Button::Ready, false, true},
+        {"opacity, at 254", PauseGuard::Opacity, Button::Faded, true, false},
+        {"idle, while busy", PauseGuard::Idle, Button::Busy, true, false},
+        {"idle, faded", PauseGuard::Idle, Button::Faded, true, true},
+        {"opacity and check, check fails", PauseGuard::OpacityAndCheck, Button::Ready, false, false},
+        {"opacity and check, both hold", PauseGuard::OpacityAndCheck, Button::Ready, true, true},
+        {"idle and check, check fails", PauseGuard::IdleAndCheck, Button::Ready, false, false},
+        {"idle and check, while busy", PauseGuard::IdleAndCheck, Button::Busy, true, false},
+        {"idle and check, faded", PauseGuard::IdleAndCheck, Button::Faded, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelVariant row = TestLevel::row();
+        row.pauseGuard = c.guard;
+        TestLevel* scene = bootLevel(row);
+        scene->checkHolds = c.checkHolds;
+        stage::Node* button = scene->getPauseButton();
+        if (c.button == Button::Faded) button->setOpacity(254);
+        if (c.button == Button::Busy) button->runAction(stage::ScaleTo::create(5.0f, 1.0f));
+        tapOn(button);
+        advance(1.0f);
+        EXPECT_EQ(popups<ExitPopUp1>().size(), c.pauses ? 1u : 0u);
+        // The scene sees every touch begin; only those the pause path leaves reach its handler.
+        EXPECT_EQ(scene->everyTouch, 1);
+        EXPECT_EQ(scene->touchesBegan, c.pauses ? 0 : 1);
+    }
 }
 
 TEST_F(LevelSceneTest, PauseFreezesTheSceneWhileThePopupsOwnActionsRun) {

@@ -22,7 +22,7 @@ TEST_F(LevelSceneTest, ARegisteredLevelPlaysThroughPauseEndAndReplay) {
     advance(0.5f);
     EXPECT_EQ(first->getChildByTag(kModalTag), nullptr);
 
-    first->ShowLevelComplete();
+    first->showLevelComplete();
     ASSERT_EQ(popups<ExitPopup>().size(), 1u);
     EXPECT_EQ(HowManyLevelPlayed, 1);
     tapOn(popups<ExitPopup>().front()->getReplayButton());
@@ -32,7 +32,7 @@ TEST_F(LevelSceneTest, ARegisteredLevelPlaysThroughPauseEndAndReplay) {
     EXPECT_NE(second, first.get());
 
     // A replayed level that is finished counts again.
-    second->ShowLevelComplete();
+    second->showLevelComplete();
     EXPECT_EQ(HowManyLevelPlayed, 2);
     tapOn(popups<ExitPopup>().front()->getLevelButton());
     advance(1.0f);

@@ -31,13 +31,13 @@ LevelVariant TestLevel::row(IdleTick tick, PauseForm form) {
     return row;
 }
 
-void TestLevel::CreateContent() {
+void TestLevel::createContent() {
     prop = createSprite(this, kPropFile, 400.0f, 500.0f, 1);
     prop->runAction(stage::Sequence::create(stage::MoveBy::create(kPropMoveTime, {200.0f, 0.0f}),
                                             stage::CallFunc::create([this] { propDoneAtFrame = runningFrames; })));
     girl = createSkeletonAnimation(this, "welldone.json", "welldone.atlas", 1.0f, {384.0f, 300.0f}, 5);
     girl->setAnimation(0, "Idle", true);
-    if (variant().idle[0].skeletons > 0) AddIdleSkeleton(girl, kIdleAnimations);
+    if (variant().idle[0].skeletons > 0) addIdleSkeleton(girl, kIdleAnimations);
     scheduleOnce([this](float) { oneShotAtFrame = runningFrames; }, kOneShotDelay, "oneShot");
 }
 
@@ -48,12 +48,12 @@ bool TestLevel::onTouchesBegan(stage::Touch*, stage::Event*) {
     return true;
 }
 
-bool TestLevel::backKeyOn() const { return keyboardListener->isEnabled(); }
+bool TestLevel::backKeyOn() const { return keyboardListener_->isEnabled(); }
 
-bool TestLevel::touchesOn() const { return touchListener->isEnabled(); }
+bool TestLevel::touchesOn() const { return touchListener_->isEnabled(); }
 
-bool TestLevel::touchesPaused() const { return touchListener->isPaused(); }
+bool TestLevel::touchesPaused() const { return touchListener_->isPaused(); }
 
-void TestLevel::Start_Vocal() { PlayVocal("Test opening line.mp3"); }
+void TestLevel::Start_Vocal() { sayLine("Test opening line.mp3"); }
 
 }  // namespace game::test

@@ -37,10 +37,17 @@ public:
     bool onTouchesBegan(stage::Touch* touch, stage::Event* event) override;
     void Start_Vocal() override;
 
+    // The level tools, open to the tests.
+    using LevelScene::addCompletionParticles;
+    using LevelScene::beatSequence;
+    using LevelScene::beatSteps;
+    using LevelScene::burstCompletion;
+    using LevelScene::sayLine;
+
+    unsigned voiceId() const { return lineVoiceId_; }
     bool backKeyOn() const;
     bool touchesOn() const;
     bool touchesPaused() const;
-    using LevelScene::ReminderVocalId;
 
     stage::Sprite* prop = nullptr;
     stage::SkeletonNode* girl = nullptr;
@@ -48,12 +55,16 @@ public:
     int oneShotAtFrame = -1;   // runningFrames when the one-shot fired
     int propDoneAtFrame = -1;  // runningFrames when the prop's move ended
     int touchesBegan = 0;
+    int everyTouch = 0;       // touches the scene saw begin, the pause button's included
+    bool checkHolds = true;   // the class's own condition for the pause button
 
 protected:
-    void CreateContent() override;
-    std::string BackgroundMusic() const override { return "Test level music.mp3"; }
-    NameList ReminderLines() const override { return kReminders; }
-    NameList IdleVoicePrefixes() const override { return kVoicePrefixes; }
+    void createContent() override;
+    std::string backgroundMusic() const override { return "Test level music.mp3"; }
+    NameList reminderLines() const override { return kReminders; }
+    NameList idleVoicePrefixes() const override { return kVoicePrefixes; }
+    void everyTouchBegan() override { ++everyTouch; }
+    bool pauseCheck() override { return checkHolds; }
 
 private:
     static const LevelVariant* nextRow;

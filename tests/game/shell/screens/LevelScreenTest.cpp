@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/scene/Sprite.h"
+#include "game/core/GameState.h"
+#include "game/kit/MoreAppBTNCommon.h"
 #include "game/kit/TransitionRoundFade.h"
-#include "game/shell/GameState.h"
 #include "game/shell/LevelScreen.h"
 #include "game/shell/LevelScreenLayout.h"
 #include "game/shell/MainScreen.h"
-#include "game/shell/MoreAppBTNCommon.h"
 #include "game/shell/RateUsPopup.h"
 #include "game/shell/UpdateAppPopup.h"
 #include "game/shell/screens/ScreensFixture.h"
@@ -62,7 +62,7 @@ TEST_F(LevelScreenTest, EachPageShowsItsLevelsAndTheArrowsMarkTheEnds) {
         EXPECT_EQ(screen->getNextButton()->getOpacity(), c.nextOpacity);
     }
     LevelScreen* screen = runningAs<LevelScreen>();
-    for (int parked : {7, 9}) EXPECT_EQ(screen->getLevelButton(parked)->getPosition(), level_select::kParked);
+    for (int parked : {7, 9}) EXPECT_EQ(screen->getLevelButton(parked)->getPosition(), kParkedPlace);
 }
 
 TEST_F(LevelScreenTest, TheArrowsTurnThePagesAndStopAtTheEnds) {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/scene/Sprite.h"
-#include "game/shell/GameState.h"
+#include "game/core/GameState.h"
+#include "game/kit/MoreAppBTNCommon.h"
 #include "game/shell/MainScreen.h"
-#include "game/shell/MoreAppBTNCommon.h"
 #include "game/shell/screens/ScreensFixture.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/GameState.h"
+#include "game/core/GameState.h"
 #include "game/shell/LevelScreen.h"
 #include "game/shell/MoreGamesScreen.h"
 #include "game/shell/screens/ScreensFixture.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/Sprite.h"
+#include "game/core/GameState.h"
 #include "game/shell/GameApplication.h"
-#include "game/shell/GameState.h"
 #include "game/shell/LevelScreen.h"
 #include "game/shell/MainScreen.h"
 #include "game/shell/SplashScreen.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Sprite.h"
-#include "game/shell/GameState.h"
+#include "game/core/GameState.h"
+#include "game/core/WebAddresses.h"
 #include "game/shell/LevelScreen.h"
 #include "game/shell/RateUsPopup.h"
 #include "game/shell/UpdateAppPopup.h"
-#include "game/shell/WebAddresses.h"
 #include "game/shell/screens/ScreensFixture.h"
 
 namespace game {

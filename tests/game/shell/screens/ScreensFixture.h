@@ -1,6 +1,6 @@
 // The shell's screens as start-up leaves the game: the tall-screen layout, the stored ratios, the
 // ratio hook; with a host that records its calls and can answer the version check, a browser that
-// records the addresses, and an empty level registry.
+// records the addresses, and a level registry with only the shell's screens.
 #pragma once
 
 #include <memory>
@@ -14,13 +14,13 @@
 #include "engine/runtime/TransitionScene.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "game/shell/HostBridge.h"
-#include "game/shell/LevelRegistry.h"
-#include "game/shell/LoggingHost.h"
-#include "game/shell/SceneRatio.h"
-#include "game/shell/ScreenFit.h"
-#include "game/shell/ShellFixture.h"
-#include "game/shell/demoClass.h"
+#include "game/core/HostBridge.h"
+#include "game/core/LevelRegistry.h"
+#include "game/core/LoggingHost.h"
+#include "game/core/SceneRatio.h"
+#include "game/core/ScreenFit.h"
+#include "game/core/demoClass.h"
+#include "harness/GameFixture.h"
 
 namespace game::test {
 
@@ -41,16 +41,15 @@ public:
     bool newVersion = false;
 };
 
-class ScreensTest : public ShellFixture {
+class ScreensTest : public GameFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
+        GameFixture::SetUp();
         demoClass::setHost(host);
         stage::Application::setUrlOpener([this](const std::string& url) {
             urls.push_back(url);
             return browserOpens;
         });
-        LevelRegistry::instance().clear();
         setDeviceClassGlobals(director().getFrameSize());
         storeStartRatios();
         installSceneRatio();
@@ -59,7 +58,7 @@ protected:
     void TearDown() override {
         stage::Application::setUrlOpener(nullptr);
         LevelRegistry::instance().clear();
-        ShellFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     template <class LayerClass>

@@ -1,0 +1,42 @@
+// Drawing only for shots changes what reaches the screen, never what the game does: the program
+// plays the shell's replay both ways and leaves the same trace and the same screenshots.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "harness/ProgramRun.h"
+
+namespace {
+
+using host::test::ProgramRun;
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(DrawMode, ShotsOnlyLeavesTheTraceAndTheScreenshotsOfDrawingEveryFrame) {
+    if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
+    ProgramRun every("draw-every"), shots("draw-shots");
+    for (auto [run, mode] : {std::pair{&every, "every"}, std::pair{&shots, "shots"}}) {
+        ASSERT_EQ(run->run({"--draw", mode, "--window", "96x128", "--seed", "7", "--replay",
+                            ProgramRun::replay("shell.replay").string(), "--shots", run->shotsFolder().string()}),
+                  0)
+            << mode << ":\n" << run->output();
+    }
+    const std::string trace = fileText(every.folder() / "trace.jsonl");
+    EXPECT_GT(host::test::eventsOf(every.trace(), "scene").size(), 2u) << "the replay did not get far";
+    EXPECT_EQ(fileText(shots.folder() / "trace.jsonl"), trace);
+    for (const char* name : {"page-1", "page-2", "page-1-again"}) {
+        std::optional<stage::Image> drawn = every.shot(name), shot = shots.shot(name);
+        ASSERT_TRUE(drawn && shot) << name;
+        EXPECT_EQ(shot->width, 96) << name;
+        EXPECT_EQ(shot->rgba, drawn->rgba) << name;
+    }
+}
+
+}  // namespace
