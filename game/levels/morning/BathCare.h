@@ -44,7 +44,7 @@ inline constexpr int kDried = 50;
 
 // Over the hair, from her right temple up over the top of the head and down to the ends that hang
 // over the tub's rim.
-inline constexpr std::array<stage::Vec2, kCheckpointCount> kHairCheckpoints = {{
+inline constexpr std::array<DesignPlace, kCheckpointCount> kHairCheckpoints = {{
     {301.14f, 515.99f}, {347.06f, 514.0f},  {334.08f, 566.91f}, {343.07f, 618.82f}, {332.0f, 668.0f},
     {312.0f, 710.0f},   {282.0f, 742.0f},   {246.0f, 760.59f},  {208.0f, 755.0f},   {174.0f, 736.0f},
     {146.0f, 706.0f},   {127.0f, 670.0f},   {114.0f, 630.0f},   {107.0f, 590.0f},   {105.46f, 550.0f},
@@ -55,7 +55,7 @@ inline constexpr std::array<stage::Vec2, kCheckpointCount> kHairCheckpoints = {{
 }};
 
 // Over the face, from the chin's left round the edge, then inwards.
-inline constexpr std::array<stage::Vec2, kCheckpointCount> kFaceCheckpoints = {{
+inline constexpr std::array<DesignPlace, kCheckpointCount> kFaceCheckpoints = {{
     {197.31f, 514.0f},  {172.35f, 543.95f}, {164.36f, 573.9f},  {170.0f, 604.0f},   {180.0f, 634.0f},
     {200.0f, 660.0f},   {230.0f, 667.74f},  {262.0f, 664.0f},   {290.0f, 650.0f},   {305.0f, 622.0f},
     {309.12f, 592.0f},  {303.0f, 562.0f},   {290.0f, 534.0f},   {268.0f, 510.0f},   {236.0f, 504.0f},
@@ -76,7 +76,7 @@ inline constexpr int kToolCount = 4;
 
 struct ToolRow {
     const char* restPicture = "";
-    Place rest;
+    DesignPlace rest;
     // The picture in the hand: a separate sprite, or (shampoo) the bottle itself with another picture.
     const char* heldPicture = "";
     stage::Vec2 heldAnchor{0.5f, 0.5f};
@@ -130,7 +130,7 @@ inline constexpr const char* kRinseMaskVoice = "Rinse it well.mp3";
 
 // The mask's bowl stands under the brush.
 inline constexpr const char* kCreamBowlPicture = "bath_cream.png";
-inline constexpr Place kCreamBowlPlace{686.0f, 488.0f};
+inline constexpr DesignPlace kCreamBowlPlace{686.0f, 488.0f};
 
 // Particles on the held shower and dryer, shifted from where their files place them.
 inline constexpr const char* kShowerParticles = "shower_view1_particle.plist";
@@ -216,13 +216,13 @@ constexpr const TreatmentRow& treatmentRow(Treatment treatment) {
 }
 
 inline constexpr const char* kStrokeLogFormat = "dummycounter===%d";
-inline constexpr Place kCareParticlePlace{239.24f, 701.69f};
+inline constexpr DesignPlace kCareParticlePlace{239.24f, 701.69f};
 inline constexpr float kCareParticleDelay = 0.2f;
 
 // The shampoo is poured when the bottle's box meets the top of her head.
-inline constexpr Place kPourTarget{128.42f, 788.55f, 70.0f};
+inline constexpr DesignPlace kPourTarget{.x = 128.42f, .y = 788.55f, .addX = 70.0f};
 inline constexpr stage::Size kPourTargetSize{50.0f, 30.0f};
-inline constexpr Place kPourPlace{128.42f, 788.55f};
+inline constexpr DesignPlace kPourPlace{128.42f, 788.55f};
 inline constexpr float kPourAngle = 35.0f;
 inline constexpr float kPourTiltTime = 0.5f;
 inline constexpr float kBlobTime = 1.0f;
@@ -233,7 +233,7 @@ inline constexpr float kPourTouchesOff = 2.0f;
 inline constexpr float kPourParticleDelay = 1.6f;
 inline constexpr int kPouredCheckpoints = 31;  // the last keeps its tag until the lather is done
 inline constexpr const char* kShampooBlobPicture = "bath_flowershampoo.png";
-inline constexpr Place kShampooBlobStart{217.27f, 721.66f, 0.0f, 100.0f};
-inline constexpr Place kShampooBlobPlace{217.27f, 721.66f};
+inline constexpr DesignPlace kShampooBlobStart{.x = 217.27f, .y = 721.66f, .addY = 100.0f};
+inline constexpr DesignPlace kShampooBlobPlace{217.27f, 721.66f};
 
 }  // namespace game::bath

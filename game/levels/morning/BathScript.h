@@ -7,20 +7,11 @@
 #include <cstdint>
 
 #include "engine/base/Math.h"
+#include "game/kit/Beats.h"
+#include "game/kit/DesignPlace.h"
+#include "game/kit/ThinkBubble.h"
 
 namespace game::bath {
-
-// A design-frame point: x and y are fitted to the window, addX and addY added after fitting, yI5
-// counts the I5_Width added to y.
-struct Place {
-    float x = 0.0f;
-    float y = 0.0f;
-    float addX = 0.0f;
-    float addY = 0.0f;
-    float yI5 = 0.0f;
-};
-
-inline constexpr float kParked = 100000.0f;
 
 // The bathroom, in the order the scene adds it.
 inline constexpr const char* kBackground = "bath_bg-1.png";
@@ -34,18 +25,18 @@ inline constexpr const char* kDrainOpenPicture = "bath_tub_redbutton.png";
 inline constexpr const char* kWatchStandPicture = "bath_watch_stand.png";
 inline constexpr const char* kSkipPicture = "Setting_Skip.png";
 
-inline constexpr Place kTubPlace{612.0f, 37.0f};  // the tub's back, front and both waters
-inline constexpr Place kFaucetPlace{636.0f, 362.0f};
-inline constexpr Place kSurfacePlace{477.85f, 217.48f};
-inline constexpr Place kColouredSurfacePlace{477.85f, 219.48f};
-inline constexpr Place kDrainPlace{134.0f, 192.0f};
-inline constexpr Place kTablePlace{69.0f, 156.0f};
-inline constexpr Place kCoverPlace{384.0f, 512.0f};
-inline constexpr Place kSkipPlace{690.5f, 960.25f, 0.0f, 0.0f, 1.0f};
-inline constexpr Place kBubblePlace{335.2f, 898.0f, 15.0f};
+inline constexpr DesignPlace kTubPlace{612.0f, 37.0f};  // the tub's back, front and both waters
+inline constexpr DesignPlace kFaucetPlace{636.0f, 362.0f};
+inline constexpr DesignPlace kSurfacePlace{477.85f, 217.48f};
+inline constexpr DesignPlace kColouredSurfacePlace{477.85f, 219.48f};
+inline constexpr DesignPlace kDrainPlace{134.0f, 192.0f};
+inline constexpr DesignPlace kTablePlace{69.0f, 156.0f};
+inline constexpr DesignPlace kCoverPlace{384.0f, 512.0f};
+inline constexpr DesignPlace kSkipPlace{690.5f, 960.25f, 1.0f};
+inline constexpr DesignPlace kBubblePlace{.x = 335.2f, .y = 898.0f, .addX = 15.0f};
 // The watch waits left of the window until the drain is opened.
-inline constexpr Place kWatchStandPlace{73.51f, 710.64f};
-inline constexpr Place kWatchPlace{71.51f, 825.49f};
+inline constexpr DesignPlace kWatchStandPlace{73.51f, 710.64f};
+inline constexpr DesignPlace kWatchPlace{71.51f, 825.49f};
 inline constexpr float kWatchAside = -500.0f;
 
 inline constexpr int kCoverZ = 1000;
@@ -70,42 +61,59 @@ inline constexpr float kTallBackgroundScaleY = 1.3f;
 // The girl standing in the bathroom before the bath; the same skeleton dresses in the get-ready scene.
 inline constexpr const char* kStandingGirlJson = "Stand_Bath_View.json";
 inline constexpr const char* kStandingGirlAtlas = "Stand_Bath_View.atlas";
-inline constexpr Place kGirlPlace{252.22f, 141.61f};  // standing, and later in the tub
+inline constexpr DesignPlace kGirlPlace{252.22f, 141.61f};  // standing, and later in the tub
 inline constexpr std::array<const char*, 7> kStandingGirlHiddenSlots = {"1_1", "1_2", "2", "3_1", "3_2", "4", "27"};
 // The panel's arrival walks her (already parked) further away.
-inline constexpr Place kStandingGirlAway{-1000000.0f, 141.0f};
+inline constexpr DesignPlace kStandingGirlAway{-1000000.0f, 141.0f};
 inline constexpr float kStandingGirlAwayTime = 0.5f;
 
-// The think bubble over her head and its text.
+// The think bubble over her head; its text hangs from its top left corner.
 inline constexpr const char* kBubblePicture = "First_Thinking_popup 1.png";
-inline constexpr const char* kBubbleFont = "Arial Rounded MT Bold";
-inline constexpr float kBubbleTextSize = 29.0f;
-inline constexpr stage::Vec2 kBubbleTextPlace{64.97f, 269.88f};  // top left, in the bubble's space
-inline constexpr stage::Size kBubbleTextBox{200.0f, 150.0f};
-
-// The opening: a line after a second, then her three thoughts in the bubble, then the first prompt.
-inline constexpr const char* kOpeningVoice = "She needs to take a refreshing.mp3";
-
-struct Thought {
-    float time = 0.0f;  // after creation
-    const char* voice = "";
-    const char* text = "";
+inline constexpr ThoughtStyle kThoughtStyle{
+    .font = "Arial Rounded MT Bold",
+    .systemFont = true,
+    .size = 29.0f,
+    .box = {200.0f, 150.0f},
+    .anchor = {0.0f, 1.0f},
+    .place = {64.97f, 269.88f},
 };
 
-inline constexpr std::array<Thought, 3> kThoughts = {{
-    {6.0f, "On my first day, will I be able to make friends_.mp3",
-     "On my first day, will I be able to make friends?"},
-    {9.25f, "I should look super fresh and energetic.mp3", "I should look super fresh and energetic."},
-    {12.25f, "Oh no I dont want be late let me take bath first.mp3",
-     "Oh no! I don't want be late, let me take bath first."},
-}};
-inline constexpr float kThoughtsEnd = 17.25f;
 inline constexpr int kGirlTrack = 1;
 inline constexpr const char* kIdleAnimation = "Idle";
 inline constexpr const char* kToThinkAnimation = "Idle_To_Think";
 inline constexpr const char* kThinkAnimation = "Think";
 inline constexpr const char* kFromThinkAnimation = "Think_To_Idle";
+
+// The opening: a line a second in, then her three thoughts in the bubble, then the first prompt.
+// The bubble runs the thoughts, so that Skip can stop what is left of them; times from creation.
+inline constexpr const char* kOpeningVoice = "She needs to take a refreshing.mp3";
+inline constexpr std::array<const char*, 3> kThoughtTexts = {
+    "On my first day, will I be able to make friends?",
+    "I should look super fresh and energetic.",
+    "Oh no! I don't want be late, let me take bath first.",
+};
 inline constexpr const char* kFillTubVoice = "Fill the bath tub with the warm water.mp3";
+
+enum OpeningCast : int { kStandingGirlCast, kBubbleCast };
+enum OpeningCall : int { kFirstThought, kSecondThought, kThirdThought, kOpeningEnd };
+
+inline constexpr Beat kThoughts[] = {
+    Beat::setAnimation(6.0f, kStandingGirlCast, kToThinkAnimation, kGirlTrack),
+    Beat::queueAnimation(6.0f, kStandingGirlCast, kThinkAnimation, kGirlTrack, true),
+    Beat::show(6.0f, kBubbleCast),
+    Beat::say(6.0f, "On my first day, will I be able to make friends_.mp3"),
+    Beat::call(6.0f, kFirstThought),
+    Beat::say(9.25f, "I should look super fresh and energetic.mp3"),
+    Beat::call(9.25f, kSecondThought),
+    Beat::say(12.25f, "Oh no I dont want be late let me take bath first.mp3"),
+    Beat::call(12.25f, kThirdThought),
+    Beat::setAnimation(17.25f, kStandingGirlCast, kFromThinkAnimation, kGirlTrack),
+    Beat::queueAnimation(17.25f, kStandingGirlCast, kIdleAnimation, kGirlTrack, true),
+    Beat::hide(17.25f, kBubbleCast),
+    Beat::call(17.25f, kOpeningEnd),
+    Beat::effect(17.25f, kFillTubVoice),
+};
+inline constexpr float kThoughtsEnd = 17.25f;
 
 // Skip: the button's press, then touches and the first prompt come back this much later.
 inline constexpr float kSkipPressScale = 0.9f;
@@ -119,7 +127,7 @@ inline constexpr float kPanelAfterFaucet = 6.0f;
 inline constexpr const char* kTapWaterFirst = "bath_tap_water_1.png";
 inline constexpr const char* kTubWaterFirst = "bath_watter_1.png";
 inline constexpr const char* kColouredWaterFirst = "bath_color_water1.png";
-inline constexpr Place kFilledParticlePlace{367.03f, 304.34f};
+inline constexpr DesignPlace kFilledParticlePlace{367.03f, 304.34f};
 inline constexpr float kFilledParticleDelay = 0.1f;
 
 // A picture shown for a time, as ImageChange steps.
@@ -176,9 +184,9 @@ inline constexpr std::array<Frame, 5> kColouredWaterFrames = {{
 
 // The panel with the dish of petals and the gel.
 inline constexpr const char* kPanelPicture = "bath_pannel.png";
-inline constexpr Place kPanelPlace{658.0f, 512.0f};
+inline constexpr DesignPlace kPanelPlace{658.0f, 512.0f};
 inline constexpr const char* kBottleDropPicture = "Dinner_bottledrop.png";
-inline constexpr Place kBottleDropPlace{503.28f, 358.21f};
+inline constexpr DesignPlace kBottleDropPlace{503.28f, 358.21f};
 inline constexpr float kBottleDropFade = 0.5f;
 inline constexpr float kPetalsPromptDelay = 1.0f;
 inline constexpr const char* kPetalsVoice = "Add some flowers petals into the bathtub.mp3";
@@ -188,13 +196,13 @@ inline constexpr const char* kGelVoice = "Add the shower gel into tub.mp3";
 struct PanelItem {
     const char* restPicture = "";
     const char* heldPicture = "";
-    Place rest;
+    DesignPlace rest;
     // The tub: the item drops when its box meets this rectangle during a move.
-    Place target;
+    DesignPlace target;
     stage::Size targetSize;
-    Place dropped;
+    DesignPlace dropped;
     float pourAngle = 0.0f;
-    Place awayAfterUse;  // out of the window once the gel is in
+    DesignPlace awayAfterUse;  // out of the window once the gel is in
 };
 
 inline constexpr stage::Vec2 kHeldItemLift{0.0f, 60.0f};  // above the finger
@@ -204,9 +212,9 @@ inline constexpr PanelItem kFlowerDish{
     .restPicture = "bath_flower-dish-shadow.png",
     .heldPicture = "bath_flower-dish.png",
     .rest = {676.0f, 650.0f},
-    .target = {385.0f, 350.22f, 100.05f},
+    .target = {.x = 385.0f, .y = 350.22f, .addX = 100.05f},
     .targetSize = {50.0f, 50.0f},
-    .dropped = {385.05f, 350.22f, 30.0f},
+    .dropped = {.x = 385.05f, .y = 350.22f, .addX = 30.0f},
     .pourAngle = -30.0f,
     .awayAfterUse = {1676.0f, 650.0f},
 };
@@ -216,7 +224,7 @@ inline constexpr PanelItem kShowerGel{
     .rest = {673.0f, 486.0f},
     .target = {385.05f, 350.22f},
     .targetSize = {50.0f, 50.0f},
-    .dropped = {385.0f, 380.22f, 50.0f},
+    .dropped = {.x = 385.0f, .y = 380.22f, .addX = 50.0f},
     .pourAngle = 50.0f,
     .awayAfterUse = {1673.0f, 486.0f},
 };
@@ -229,19 +237,19 @@ inline constexpr float kPouring = 2.0f;
 inline constexpr float kUprightTime = 0.2f;
 inline constexpr float kHomeTime = 0.5f;
 inline constexpr float kAfterHome = 2.0f;
-inline constexpr Place kTubParticlePlace{435.91f, 284.37f};
+inline constexpr DesignPlace kTubParticlePlace{435.91f, 284.37f};
 inline constexpr float kTubParticleDelay = 0.5f;
 
 // The petals: eight of each kind float from the dish to their places on the water.
 inline constexpr const char* kPetalA = "bath_flower.png";
 inline constexpr const char* kPetalB = "bath_flower1.png";
 inline constexpr int kPetalCount = 8;
-inline constexpr Place kPetalStart{351.05f, 379.22f};
-inline constexpr std::array<stage::Vec2, kPetalCount> kPetalTargetsA = {{
+inline constexpr DesignPlace kPetalStart{351.05f, 379.22f};
+inline constexpr std::array<DesignPlace, kPetalCount> kPetalTargetsA = {{
     {512.0f, 184.0f}, {522.0f, 227.0f}, {453.0f, 227.0f}, {388.0f, 235.0f},
     {536.0f, 277.0f}, {527.0f, 326.0f}, {340.0f, 293.0f}, {428.0f, 309.0f},
 }};
-inline constexpr std::array<stage::Vec2, kPetalCount> kPetalTargetsB = {{
+inline constexpr std::array<DesignPlace, kPetalCount> kPetalTargetsB = {{
     {507.0f, 140.0f}, {445.0f, 180.0f}, {383.0f, 194.0f}, {476.0f, 273.0f},
     {420.0f, 285.0f}, {362.0f, 198.0f}, {333.0f, 244.0f}, {375.0f, 270.0f},
 }};
@@ -257,9 +265,9 @@ inline constexpr float kPetalBackTime = 0.1f;
 inline constexpr const char* kBubble3 = "bath_bubble_3.png";
 inline constexpr const char* kPinkBubble = "bath_pink_bubble_1.png";
 inline constexpr const char* kBubble2 = "bath_bubble_2.png";
-inline constexpr Place kBubble3Place{550.0f, 369.0f};
-inline constexpr Place kBubble2Place{376.0f, 138.0f};
-inline constexpr Place kPinkBubblePlace{306.0f, 268.0f};
+inline constexpr DesignPlace kBubble3Place{550.0f, 369.0f};
+inline constexpr DesignPlace kBubble2Place{376.0f, 138.0f};
+inline constexpr DesignPlace kPinkBubblePlace{306.0f, 268.0f};
 
 // The hints: a hand that blinks or drags from a start to an end, or the arrow that blinks.
 inline constexpr const char* kHandPicture = "HandIndication.png";
@@ -270,8 +278,8 @@ enum class HintForm : uint8_t { None, HandBlink, HandDrag, ArrowBlink };
 
 struct Hint {
     HintForm form = HintForm::None;
-    Place from;
-    Place to;  // drags only
+    DesignPlace from;
+    DesignPlace to;  // drags only
 };
 
 // By step; steps 3 and 9 are asked for by nothing.
@@ -287,9 +295,9 @@ inline constexpr std::array<Hint, 14> kHints = {{
     {HintForm::HandDrag, {695.49f, 287.37f}, {240.24f, 702.69f}},    // 8: dryer to head
     {HintForm::HandDrag, {671.53f, 872.41f}, {219.27f, 784.55f}},    // 9: as 6
     {HintForm::HandBlink, {99.82f, 210.49f}, {}},                    // 10: the drain button
-    {HintForm::ArrowBlink, {385.0f, 350.22f, 50.05f}, {}},           // 11: the tub
+    {HintForm::ArrowBlink, {.x = 385.0f, .y = 350.22f, .addX = 50.05f}, {}},  // 11: the tub
     {HintForm::ArrowBlink, {240.24f, 658.24f}, {}},                  // 12: the face
-    {HintForm::ArrowBlink, {240.24f, 658.24f, 0.0f, 70.0f}, {}},     // 13: above the head
+    {HintForm::ArrowBlink, {.x = 240.24f, .y = 658.24f, .addY = 70.0f}, {}},  // 13: above the head
 }};
 inline constexpr int kNoHint = 0;
 inline constexpr int kFaucetHint = 1;
@@ -340,11 +348,16 @@ inline constexpr std::array<Frame, 9> kClockFrames = {{
     {"bath_watch_9.png", 0.2f},
 }};
 inline constexpr const char* kWatchFirst = "bath_watch_1.png";
-inline constexpr float kThanksTime = 6.0f;  // after the drain tap
+
+// The hidden think bubble keeps the time from the drain tap to the scene's end.
+enum DrainCall : int { kThanksBurst, kLeave };
 inline constexpr const char* kThanksVoice = "Wow! she feels so fresh after this bath. Thank you so much.mp3";
-inline constexpr Place kThanksParticlePlace{239.24f, 701.69f};
-inline constexpr float kThanksParticleDelay = 0.2f;
-inline constexpr float kLeaveTime = 13.0f;  // after the drain tap
+inline constexpr Beat kAfterDrain[] = {
+    Beat::effect(6.0f, kThanksVoice),
+    Beat::call(6.0f, kThanksBurst),
+    Beat::call(13.0f, kLeave),
+};
+inline constexpr float kThanksParticleDelay = 0.2f;  // a phase burst, at the top of the window
 inline constexpr float kLeaveFade = 1.0f;
 
 }  // namespace game::bath
