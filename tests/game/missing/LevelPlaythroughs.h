@@ -1,5 +1,5 @@
 // Each level played as a child plays it, from its first scene to its level-complete popup, through
-// what a child can do: look at the screen, tap it and wait. The placeholder table plays them with
+// what a child can do: look at the screen, tap it, drag on it and wait. The placeholder table plays them with
 // one asset file gone at a time; a level built later adds its function here and its row there.
 #pragma once
 
@@ -21,6 +21,10 @@ public:
     virtual void advance(float seconds) = 0;
     // A tap in design-frame points.
     virtual void tap(const stage::Vec2& point) = 0;
+    // A drag, phase by phase, each followed by a frame.
+    virtual void press(const stage::Vec2& point) = 0;
+    virtual void moveTo(const stage::Vec2& point) = 0;
+    virtual void release(const stage::Vec2& point) = 0;
     // The front-most node drawn from the picture or skeleton file, or nullptr.
     virtual stage::Node* nodeDrawnFrom(const std::string& file) = 0;
     // The centre of the node's box on screen, when it lies in the window.
@@ -38,6 +42,9 @@ bool tapUntilLevelComplete(Player& player, const std::function<std::optional<sta
 
 // Level 1: the girl is tapped until she wakes.
 bool playWakeup(Player& player);
+// Level 2: the faucet, the dish and the gel dragged into the tub, each tool scrubbed over the girl's
+// face or hair in turn, the drain, then the next button until the end.
+bool playBath(Player& player);
 // Level 3: a tap anywhere whenever the dialogue waits.
 bool playIntroduction(Player& player);
 

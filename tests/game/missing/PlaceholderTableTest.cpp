@@ -34,6 +34,7 @@ struct LevelRow {
 
 constexpr LevelRow kLevels[] = {
     {morning::kWakeupLevel, playWakeup},
+    {morning::kBathLevel, playBath},
     {morning::kIntroLevel, playIntroduction},
 };
 
@@ -145,6 +146,18 @@ protected:
     // Player
     void advance(float seconds) override { Harness::advance(seconds); }
     void tap(const stage::Vec2& point) override { Harness::tap(point); }
+    void press(const stage::Vec2& point) override {
+        down(point.x, point.y);
+        step();
+    }
+    void moveTo(const stage::Vec2& point) override {
+        move(point.x, point.y);
+        step();
+    }
+    void release(const stage::Vec2& point) override {
+        up(point.x, point.y);
+        step();
+    }
     stage::Node* nodeDrawnFrom(const std::string& file) override {
         std::vector<stage::Node*> nodes = findAllByFile(file);
         return nodes.empty() ? nullptr : nodes.back();
