@@ -117,7 +117,7 @@ void Bath_view2::createHeldTool(Tool each, const char* particles, const stage::V
     system->setPosition(system->getPosition() + particlesShift);
     inHand->addChild(system, kToolParticlesZ);
     if (stopped) system->stopSystem();
-    (each == Tool::Shower ? showerParticles_ : dryerParticles_) = system;
+    particles_[index(each)] = system;
 }
 
 bool Bath_view2::inHand(Tool each) const { return tool(each)->getOpacity() == kInHand; }
@@ -156,10 +156,7 @@ void Bath_view2::pickTool(Tool each) {
     picture->stopAllActions();
     picture->setVisible(true);
     picture->setPosition(touchPoint_ + row.handOffset);
-    stage::ParticleSystem* particles = each == Tool::Shower ? showerParticles_
-                                       : each == Tool::Dryer ? dryerParticles_
-                                                             : nullptr;
-    if (particles) {
+    if (stage::ParticleSystem* particles = particles_[index(each)]) {
         particles->resetSystem();
         particles->setVisible(true);
     }
@@ -287,79 +284,49 @@ void Bath_view2::countStroke(const TreatmentRow& row, int checkpoint) {
     if (!current || current->getAnimationName() != row.reaction)
         tubGirl_->addAnimation(kGirlTrack, row.reaction, false, 0.0f);
 
-    if (strokes_ >= row.strokes) complete(row.treatment);
+    if (strokes_ >= row.strokes) complete(row);
 }
 
-void Bath_view2::complete(Treatment treatment) {
-    stage::Audio& audio = stage::Audio::instance();
+void Bath_view2::complete(const TreatmentRow& row) {
     reactWith(kLaughAnimation);
-    switch (treatment) {
+    stage::Audio::instance().stopEffect(toolSoundId_);
+    careParticle();
+    setindication(row.doneHint);
+    switch (row.treatment) {
     case Treatment::Mask:
         ShowSlot(tubGirl_, kMaskSlot);
-        audio.stopEffect(toolSoundId_);
-        careParticle();
-        setindication(kShowerHint);
         maskOn_ = true;
         tool(Tool::Shower)->setOpacity(kFree);
-        tool(Tool::Brush)->setOpacity(kUsed);
-        tool(Tool::Brush)->setLocalZOrder(kRestZ);
+        restTool(Tool::Brush, kUsed);
         creamBowl_->setOpacity(kUsed);
-        tool(Tool::Brush)->setVisible(true);
-        returnHeld(held(Tool::Brush));
-        setStrokes(0);
-        return;
+        break;
     case Treatment::MaskRinse:
         HideSlot(tubGirl_, kMaskSlot);
-        audio.stopEffect(toolSoundId_);
-        careParticle();
-        setindication(kShowerHint);
         maskOn_ = false;
         // The shower stays free: the hair is wetted with it next.
-        tool(Tool::Shower)->setOpacity(kFree);
-        tool(Tool::Shower)->setVisible(true);
-        returnHeld(held(Tool::Shower));
-        setStrokes(0);
-        return;
+        restTool(Tool::Shower, kFree);
+        break;
     case Treatment::Wetting:
         ShowSlot(tubGirl_, kWetHairSlot);
-        audio.stopEffect(toolSoundId_);
-        careParticle();
-        setindication(kShampooHint);
         tool(Tool::Shampoo)->setOpacity(kFree);
         tool(Tool::Shampoo)->setLocalZOrder(kHeldZ);
-        tool(Tool::Shower)->setOpacity(kUsed);
-        tool(Tool::Shower)->setLocalZOrder(kRestZ);
-        tool(Tool::Shower)->setVisible(true);
-        returnHeld(held(Tool::Shower));
-        setStrokes(0);
-        return;
+        restTool(Tool::Shower, kUsed);
+        break;
     case Treatment::Lather:
         tagHair(0, kCheckpointCount, kLathered, 1.0f);
-        careParticle();
-        setindication(kShowerHint);
         tool(Tool::Shower)->setOpacity(kFree);
         shampooRinse_ = true;
         lathering_ = false;
-        setStrokes(0);
-        return;
+        break;
     case Treatment::ShampooRinse:
         tagHair(0, kCheckpointCount, kRinsed, 0.0f);
         ShowSlot(tubGirl_, kWetHairSlot);
-        audio.stopEffect(toolSoundId_);
-        careParticle();
-        setindication(kDryerHint);
         tool(Tool::Dryer)->setOpacity(kFree);
-        tool(Tool::Shower)->setOpacity(kUsed);
-        tool(Tool::Shower)->setLocalZOrder(kRestZ);
-        tool(Tool::Shower)->setVisible(true);
-        returnHeld(held(Tool::Shower));
-        setStrokes(0);
-        return;
+        restTool(Tool::Shower, kUsed);
+        break;
     case Treatment::Drying:
         HideSlot(tubGirl_, kWetHairSlot);
-        audio.stopAllEffects();
-        audio.stopEffect(toolSoundId_);
-        careParticle();
+        stage::Audio::instance().stopAllEffects();
         drainArmed_ = true;
         tool(Tool::Dryer)->setOpacity(kUsed);
         tool(Tool::Dryer)->setVisible(true);
@@ -371,6 +338,16 @@ void Bath_view2::complete(Treatment treatment) {
         // The count stays where it is: nothing strokes after the drying.
         return;
     }
+    setStrokes(0);
+}
+
+// The tool back on the panel, at the opacity given, and the picture in the hand gone.
+void Bath_view2::restTool(Tool each, uint8_t opacity) {
+    stage::Sprite* rest = tool(each);
+    rest->setOpacity(opacity);
+    rest->setLocalZOrder(kRestZ);
+    rest->setVisible(true);
+    returnHeld(held(each));
 }
 
 void Bath_view2::pourShampoo() {
@@ -404,7 +381,7 @@ void Bath_view2::pourShampoo() {
 
     reactWith(kLaughAnimation);
     bottle->setLocalZOrder(kRestZ);
-    completionParticles_->ResetParticle(false, fitted(kCareParticlePlace), kPourParticleDelay, true);
+    toolBurst(kCareParticlePlace, kPourParticleDelay);
     tagHair(0, kPouredCheckpoints, kReady, -1.0f);
     setStrokes(0);
     lathering_ = true;
@@ -415,8 +392,11 @@ void Bath_view2::setStrokes(int strokes) {
     stage::Log::debug("bath", kStrokeLogFormat, strokes_);
 }
 
-void Bath_view2::careParticle() {
-    completionParticles_->ResetParticle(false, fitted(kCareParticlePlace), kCareParticleDelay, true);
+void Bath_view2::careParticle() { toolBurst(kCareParticlePlace, kCareParticleDelay); }
+
+// A tool burst, with its sound.
+void Bath_view2::toolBurst(const DesignPlace& place, float delay) {
+    completionParticles_->ResetParticle(false, fitted(place), delay, true);
 }
 
 void Bath_view2::reactWith(const char* animation) { tubGirl_->setAnimation(kGirlTrack, animation, false); }

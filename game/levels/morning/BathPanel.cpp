@@ -6,7 +6,6 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/kit/ImageChange.h"
 #include "game/kit/NodeHelpers.h"
-#include "game/kit/ParticleSetup.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/levels/morning/Bath_view2.h"
 
@@ -102,7 +101,7 @@ void Bath_view2::pourPetals() {
     gel_->setOpacity(kFree);
     gel_->setLocalZOrder(kHeldZ);
     dish_->setLocalZOrder(kRestZ);
-    completionParticles_->ResetParticle(false, fitted(kTubParticlePlace), kTubParticleDelay, true);
+    toolBurst(kTubParticlePlace, kTubParticleDelay);
 }
 
 void Bath_view2::petalsPoured() {
@@ -112,7 +111,7 @@ void Bath_view2::petalsPoured() {
 }
 
 void Bath_view2::pourGel() {
-    completionParticles_->ResetParticle(false, fitted(kTubParticlePlace), kTubParticleDelay, true);
+    toolBurst(kTubParticlePlace, kTubParticleDelay);
     bottleDrop_->setOpacity(255);
     bottleDrop_->runAction(stage::FadeTo::create(kBottleDropFade, 0));
     firstViewActive_ = false;

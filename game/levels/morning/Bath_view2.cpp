@@ -11,7 +11,6 @@
 #include "game/core/WindowSize.h"
 #include "game/kit/ImageChange.h"
 #include "game/kit/NodeHelpers.h"
-#include "game/kit/ParticleSetup.h"
 #include "game/kit/Parking.h"
 #include "game/kit/RandomPick.h"
 #include "game/kit/SkeletonHelpers.h"
@@ -22,11 +21,6 @@ namespace game {
 using namespace bath;
 
 namespace {
-
-stage::Vec2 windowCentre() {
-    stage::Size window = windowSize();
-    return {window.width / 2.0f, window.height / 2.0f};
-}
 
 // A picture at the place as it is, not fitted to the window.
 stage::Sprite* unfittedSprite(stage::Node* parent, const char* file, const stage::Vec2& place, int z) {
@@ -250,7 +244,7 @@ void Bath_view2::fillTub() {
         surface_->setVisible(true);
         tapWater_->setVisible(false);
         tapWater_->stopAllActions();
-        completionParticles_->ResetParticle(false, fitted(kFilledParticlePlace), kFilledParticleDelay, true);
+        toolBurst(kFilledParticlePlace, kFilledParticleDelay);
     }));
     tubWater_->runAction(stage::Sequence::create(rising));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Math.h"
@@ -90,10 +91,12 @@ private:
     void tryStroke(bath::Treatment treatment, const stage::Rect& box);
     void tryLather();
     void countStroke(const bath::TreatmentRow& row, int checkpoint);
-    void complete(bath::Treatment treatment);
+    void complete(const bath::TreatmentRow& row);
+    void restTool(bath::Tool tool, uint8_t opacity);
     void pourShampoo();
     void setStrokes(int strokes);
     void careParticle();
+    void toolBurst(const DesignPlace& place, float delay);
     void reactWith(const char* animation);
     void tagHair(int first, int last, int tag, float foamAlpha);
     bool tryDrain();
@@ -141,8 +144,7 @@ private:
     std::array<stage::Sprite*, bath::kToolCount> held_{};  // none for the shampoo: the bottle itself
     std::array<stage::Sprite*, bath::kToolCount> tips_{};
     stage::Sprite* creamBowl_ = nullptr;
-    stage::ParticleSystem* showerParticles_ = nullptr;
-    stage::ParticleSystem* dryerParticles_ = nullptr;
+    std::array<stage::ParticleSystem*, bath::kToolCount> particles_{};  // the shower's and the dryer's
     stage::Sprite* shampooBlob_ = nullptr;
     std::array<stage::Sprite*, bath::kCheckpointCount> hairCheckpoints_{};
     std::array<stage::Sprite*, bath::kCheckpointCount> faceCheckpoints_{};

@@ -23,9 +23,8 @@ stage::Scene* Get_ready::createScene() { return createSceneOf<Get_ready>(); }
 void Get_ready::createContent() {
     addCompletionParticles(kParticlesZ);
 
-    stage::Size window = windowSize();
     background_ = stage::Sprite::create(kBackground);
-    background_->setPosition(window.width / 2.0f, window.height / 2.0f);
+    background_->setPosition(windowCentre());
     addChild(background_, 0);
     screen_ = stage::Sprite::create(kScreenPicture);
     screen_->setPosition(fitted(kScreenPlace));
@@ -50,6 +49,7 @@ void Get_ready::createContent() {
 
     // Landscape windows squash the layer across instead (the shared tall-screen rule), and leave the
     // background as it is.
+    stage::Size window = windowSize();
     if (isIphone5 && window.width <= window.height) background_->setScaleY(kTallBackgroundScaleY);
 }
 

@@ -230,6 +230,20 @@ TEST_F(BathCareTest, ThePauseButtonWorksAgainAfterTheShampooIsPoured) {
     EXPECT_NE(waitForNode<ExitPopUp1>(1.0f), nullptr);
 }
 
+// A rub sound holds the pause button back while it plays; then the button opens the pause popup.
+TEST_F(BathCareTest, ThePauseButtonWaitsForTheMasksRubSound) {
+    pick(Tool::Brush);
+    strokeOver(Tool::Brush, facePoints(0, 2), 3);
+    release();
+    ASSERT_EQ(timesPlayed(treatmentRow(Treatment::Mask).rubSound), 1);
+    tapBox(pauseButton());
+    step(framesIn(0.5f));
+    EXPECT_EQ(layerChild<ExitPopUp1>(), nullptr);
+    step(framesIn(treatmentRow(Treatment::Mask).rubBusy));
+    tapBox(pauseButton());
+    EXPECT_NE(waitForNode<ExitPopUp1>(1.0f), nullptr);
+}
+
 // The drain answers only once the hair is dry; 13 s later the scene leaves for the get-ready scene
 // through a fade of 1 s.
 TEST_F(BathCareTest, TheDrainEndsTheSceneOnlyAfterTheDrying) {

@@ -50,26 +50,18 @@ bool BathFixture::playedLooping(const std::string& file) const {
 
 stage::Vec2 BathFixture::onScreen(const stage::Vec2& layerPoint) const { return bath()->convertToWorldSpace(layerPoint); }
 
-void BathFixture::downAt(const stage::Vec2& layerPoint) {
+void BathFixture::touchAt(void (BathFixture::*phase)(float, float), const stage::Vec2& layerPoint) {
     finger_ = layerPoint;
     stage::Vec2 point = onScreen(layerPoint);
-    down(point.x, point.y);
+    (this->*phase)(point.x, point.y);
     step();
 }
 
-void BathFixture::moveTo(const stage::Vec2& layerPoint) {
-    finger_ = layerPoint;
-    stage::Vec2 point = onScreen(layerPoint);
-    move(point.x, point.y);
-    step();
-}
+void BathFixture::downAt(const stage::Vec2& layerPoint) { touchAt(&BathFixture::down, layerPoint); }
 
-void BathFixture::upAt(const stage::Vec2& layerPoint) {
-    finger_ = layerPoint;
-    stage::Vec2 point = onScreen(layerPoint);
-    up(point.x, point.y);
-    step();
-}
+void BathFixture::moveTo(const stage::Vec2& layerPoint) { touchAt(&BathFixture::move, layerPoint); }
+
+void BathFixture::upAt(const stage::Vec2& layerPoint) { touchAt(&BathFixture::up, layerPoint); }
 
 void BathFixture::tapAt(const stage::Vec2& layerPoint) {
     downAt(layerPoint);

@@ -90,6 +90,8 @@ protected:
     static stage::Vec2 centreOf(const stage::Rect& rect) { return {rect.getMidX(), rect.getMidY()}; }
 
 private:
+    // A phase of touch 0 at the layer point, and a frame.
+    void touchAt(void (BathFixture::*phase)(float, float), const stage::Vec2& layerPoint);
     // The held tool's stroke box centre less the finger, both in layer space.
     stage::Vec2 strokeOffset(Tool tool) const;
 

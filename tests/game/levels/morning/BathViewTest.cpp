@@ -4,6 +4,7 @@
 
 #include "BathFixture.h"
 #include "engine/scene/Label.h"
+#include "game/kit/ExitPopUp1.h"
 #include "game/kit/Parking.h"
 
 namespace game::test {
@@ -62,10 +63,13 @@ TEST_F(BathViewTest, TheOpeningSpeaksHerThoughtsAndThenHandsOverTheFaucet) {
             EXPECT_TRUE(bubble()->isVisible());
             EXPECT_EQ(findFirst<stage::Label>(bubble())->getString(), line.thought);
         }
-        // The faucet waits for the opening's end.
+        // The faucet and the pause button wait for the opening's end.
         if (line.time < kThoughtsEnd) {
             tapBox(picture(kFaucetPicture));
             EXPECT_FALSE(tubFilling());
+            tapBox(pauseButton());
+            step(framesIn(0.5f));
+            EXPECT_EQ(layerChild<ExitPopUp1>(), nullptr);
         }
     }
     EXPECT_TRUE(openingOver());
