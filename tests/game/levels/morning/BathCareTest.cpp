@@ -2,6 +2,7 @@
 // tools coming free one after another, and the drain that ends the scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
@@ -48,8 +49,9 @@ class TreatmentMoves : public BathCareTest, public ::testing::WithParamInterface
 TEST_P(TreatmentMoves, CompleteOnTheirLastCountedMove) {
     const MovesNeeded row = GetParam();
     playUpTo(row.treatment);
-    // Play it but for its last move, the finger kept down.
-    const std::vector<stage::Vec2> hair = hairPoints(0, row.moves);
+    // Play it but for its last move, the finger kept down. The lather and its rinse each count a
+    // checkpoint once, so they go over as many as they need.
+    const std::vector<stage::Vec2> hair = hairPoints(0, std::min(row.moves, kCheckpointCount));
     switch (row.treatment) {
     case Treatment::Mask:
         pick(Tool::Brush);

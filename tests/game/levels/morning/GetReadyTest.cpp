@@ -53,6 +53,9 @@ TEST_F(GetReadyTest, TapsCountOnlyWhileTheSceneIsIdle) {
         tapBox(nextButton());
         EXPECT_EQ(timesPlayed(kTapSound) > sounds, tap.taken);
         EXPECT_EQ(behindScreen(), tap.behindScreenAfter);
+        // Placed at once: her idle animations stop whatever runs on her every frame.
+        step();
+        EXPECT_EQ(girl()->getPosition(), fitted(tap.behindScreenAfter ? kBehindScreenPlace : kGirlPlace));
     }
     // The level ends 11.5 s after the second tap that was taken.
     runTo(0, 14.3f + kLevelEndTime - 2 * kFrame);
