@@ -34,8 +34,8 @@ bool playBath(Player& player) {
     auto at = [&](const std::string& file) { return player.onScreen(player.nodeDrawnFrom(file)).value_or(stage::Vec2{}); };
     auto drag = [&](const stage::Vec2& from, const std::vector<stage::Vec2>& over) {
         player.press(from);
-        for (const stage::Vec2& point : over) player.moveTo(point);
-        player.release(over.back());
+        for (const stage::Vec2& point : over) player.slide(point);
+        player.lift(over.back());
     };
     // A tool's tip lies within a checkpoint of the finger, so the finger scrubs over them.
     auto scrub = [&](const std::string& tool, const auto& checkpoints, int first, int count, int moves) {

@@ -21,10 +21,10 @@ public:
     virtual void advance(float seconds) = 0;
     // A tap in design-frame points.
     virtual void tap(const stage::Vec2& point) = 0;
-    // A drag, phase by phase, each followed by a frame.
+    // A finger put down, moved and lifted at design-frame points, each followed by one frame.
     virtual void press(const stage::Vec2& point) = 0;
-    virtual void moveTo(const stage::Vec2& point) = 0;
-    virtual void release(const stage::Vec2& point) = 0;
+    virtual void slide(const stage::Vec2& point) = 0;
+    virtual void lift(const stage::Vec2& point) = 0;
     // The front-most node drawn from the picture or skeleton file, or nullptr.
     virtual stage::Node* nodeDrawnFrom(const std::string& file) = 0;
     // The centre of the node's box on screen, when it lies in the window.

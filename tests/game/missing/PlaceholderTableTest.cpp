@@ -150,11 +150,11 @@ protected:
         down(point.x, point.y);
         step();
     }
-    void moveTo(const stage::Vec2& point) override {
+    void slide(const stage::Vec2& point) override {
         move(point.x, point.y);
         step();
     }
-    void release(const stage::Vec2& point) override {
+    void lift(const stage::Vec2& point) override {
         up(point.x, point.y);
         step();
     }
