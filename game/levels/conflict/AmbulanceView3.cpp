@@ -1,0 +1,210 @@
+#include "game/levels/conflict/AmbulanceView3.h"
+
+#include <vector>
+
+#include "engine/action/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "engine/skeleton/TrackEntry.h"
+#include "game/core/GameState.h"
+#include "game/core/ScreenFit.h"
+#include "game/core/WindowSize.h"
+#include "game/kit/NodeHelpers.h"
+#include "game/kit/Parking.h"
+#include "game/kit/RandomPick.h"
+#include "game/kit/SkeletonHelpers.h"
+#include "game/kit/SoundHelpers.h"
+#include "game/levels/conflict/AmbulanceInnerView.h"
+#include "game/levels/conflict/StretcherScript.h"
+
+namespace game {
+
+using namespace stretcher;
+
+unsigned int TagAnimation = 0;
+std::string PreviousExpression;
+
+namespace {
+
+stage::Vec2 raised(const DesignPlace& place) { return fitted(place) + stage::Vec2(0.0f, kRaise); }
+
+// A skeleton's shadow at its feet, in its own space.
+void addGirlShadow(stage::SkeletonNode* girl) {
+    createSprite(girl, kShadow, fitted(kGirlShadowPlace), -1)->setScale(kGirlShadowScale);
+}
+
+void queueIdleWhenDry(stage::SkeletonNode* skeleton, NameList names) {
+    stage::TrackEntry* current = skeleton->getCurrent(kTrack);
+    if (!current || !current->getNext()) skeleton->addAnimation(kTrack, randomPick(names), false);
+}
+
+// Three flashes after a wait: the fades and their times, for ever.
+struct Fade {
+    float seconds;
+    uint8_t opacity;
+};
+constexpr float kHandHintWait = 5.0f;
+constexpr Fade kHandHintFlashes[] = {{0.2f, 0}, {0.3f, 255}, {0.3f, 0}, {0.3f, 255}, {0.3f, 0}, {0.3f, 255}, {0.2f, 0}};
+
+}  // namespace
+
+stage::Scene* AmbulanceView3::createScene() { return createSceneOf<AmbulanceView3>(); }
+
+void AmbulanceView3::createContent() {
+    stage::Size window = windowSize();
+    storyBackground_ = stage::Sprite::create();
+    storyBackground_->setPosition(window.width / 2.0f, window.height / 2.0f);
+    addChild(storyBackground_, 0);
+    addStandingGirl();
+    addNurse();
+    playSFX(kArrivalVoice);
+    storyBackground_->setTexture(kStoryBackground);
+    addAmbulance();
+    addSideGirl();
+    addStretcher();
+    addHandHint();
+    if (isIphone5) storyBackground_->setScaleY(kTallBackgroundScaleY);
+}
+
+void AmbulanceView3::addStandingGirl() {
+    standingGirl_ =
+        createSkeletonAnimation(this, kStandingGirlJson, kStandingGirlAtlas, 1.0f, fitted(kStandingGirlPlace), 0);
+    standingGirl_->setAnimation(kTrack, "FV_Idle", true);
+    standingGirl_->setScale(kStandingGirlScale);
+    addGirlShadow(standingGirl_);
+    ShowSlot(standingGirl_, kGirlOutfit);
+    for (const char* outfit : kGirlOtherOutfits) HideSlot(standingGirl_, outfit);
+}
+
+void AmbulanceView3::addNurse() {
+    nurse_ = createSkeletonAnimation(this, kNurseJson, kNurseAtlas, 1.0f, fitted(kNursePlace), kNurseZ);
+    nurse_->setAnimation(kTrack, "Idle", false);
+    stage::Sprite* shadow = stage::Sprite::create(kNurseShadow);
+    shadow->setScale(kNurseShadowScale);
+    shadow->setPosition(fitted(kNurseShadowPlace));
+    nurse_->addChild(shadow, -1);
+}
+
+void AmbulanceView3::addAmbulance() {
+    ambulanceBody_ = stage::Sprite::create(kAmbulanceBody);
+    addChild(ambulanceBody_, kAmbulanceBodyZ);
+    ambulanceBody_->setPosition(raised(kAmbulanceBodyPlace));
+    ambulanceBody_->setScale(kAmbulanceBodyScale);
+    ambulanceWheel_ = stage::Sprite::create(kAmbulanceWheel);
+    ambulanceWheel_->setPosition(fitted(kAmbulanceWheelPlace));
+    ambulanceWheel_->setScale(kAmbulanceWheelScale);
+    ambulanceBody_->addChild(ambulanceWheel_);
+
+    ambulanceZoomBack_ = stage::Sprite::create(kZoomBack);
+    ambulanceZoomBack_->setPosition(raised(kZoomBackPlace));
+    addChild(ambulanceZoomBack_, 0);
+}
+
+void AmbulanceView3::addSideGirl() {
+    ScreenFit fit = currentFit();
+    sideGirl_ = createSkeletonAnimation(this, kSideGirlJson, kSideGirlAtlas, 1.0f, {kSideGirlX, kSideGirlY * fit.ky},
+                                        kSideGirlZ);
+    sideGirl_->setVisible(false);
+    sideGirl_->setScaleX(-1.0f);
+    sideGirl_->setAnimation(kTrack, kSideGirlWalk, true);
+    addGirlShadow(sideGirl_);
+
+    ambulanceZoomFront_ = stage::Sprite::create(kZoomFront);
+    ambulanceZoomFront_->setPosition(raised(kZoomFrontPlace));
+    addChild(ambulanceZoomFront_, kZoomFrontZ);
+}
+
+void AmbulanceView3::addStretcher() {
+    stretcher_ = stage::Sprite::create(kStretcher);
+    stretcher_->setPosition(fitted(kStretcherPlace));
+    stretcher_->setScale(kStretcherScale);
+    addChild(stretcher_, kStretcherZ);
+    sleepingBoy_ = createSkeletonAnimation(stretcher_, kSleepingBoyJson, kSleepingBoyAtlas, 1.0f,
+                                           fitted(kSleepingBoyPlace), kStretcherZ);
+    stretcherTop_ = stage::Sprite::create(kStretcherTop);
+    stretcherTop_->setPosition(fitted(kStretcherTopPlace));
+    stretcher_->addChild(stretcherTop_, kStretcherZ);
+}
+
+void AmbulanceView3::addHandHint() {
+    handHint_ = createSprite(this, kHandHint, fitted(kHandHintPlace), kHandHintZ);
+    handHint_->setOpacity(0);
+    std::vector<stage::FiniteTimeAction*> cycle = {stage::DelayTime::create(kHandHintWait)};
+    for (const Fade& fade : kHandHintFlashes) cycle.push_back(stage::FadeTo::create(fade.seconds, fade.opacity));
+    handHint_->runAction(stage::RepeatForever::create(stage::Sequence::create(cycle)));
+}
+
+bool AmbulanceView3::onTouchesBegan(stage::Touch*, stage::Event*) {
+    // Only the first tap on the stretcher counts, wherever the stretcher has gone since.
+    if (!loading_ && boxContains(stretcher_, touchPoint_)) startLoading();
+    return true;
+}
+
+void AmbulanceView3::startLoading() {
+    loading_ = true;
+    handHint_->stopAllActions();
+    park(handHint_);
+
+    sideGirl_->runAction(stage::Sequence::create(
+        stage::DelayTime::create(kSideGirlWait), stage::CallFunc::create([this] {
+            sideGirl_->setVisible(true);
+            standingGirl_->setVisible(false);
+        }),
+        stage::MoveTo::create(kSideGirlWalkTime, kSideGirlWalkTo),
+        stage::CallFunc::create([this] { sideGirl_->setAnimation(kTrack, kSideGirlStands, true); })));
+
+    std::vector<std::string> frames(kRollFrames.begin(), kRollFrames.end());
+    stretcher_->runAction(stage::Spawn::create(
+        stage::Animate::create(stage::FrameAnimation::create(frames, kRollFrameTime)),
+        stage::MoveTo::create(kRollTime, {kRollToX, kRollToY * currentFit().ky})));
+    stretcher_->runAction(beatSequence(kLoadingStory, storyCast()));
+}
+
+BeatCast AmbulanceView3::storyCast() {
+    return {
+        .nodes = {ambulanceZoomBack_, ambulanceZoomFront_, stretcher_, nurse_, sideGirl_},
+        .calls =
+            {
+                [this] { nurse_->setScaleX(-1.0f); },
+                [this] {
+                    nurse_->runAction(stage::Sequence::create(stage::MoveBy::create(kNurseWalkTime, kNurseWalksBy),
+                                                              stage::Hide::create()));
+                },
+                [] { stage::Director::getInstance()->pushScene(AmbulanceInnerView::createScene()); },
+                [this] {
+                    ambulanceBody_->runAction(stage::MoveBy::create(kDriveOffTime, {kDriveOffBy * currentFit().kx, 0.0f}));
+                    ambulanceWheel_->runAction(
+                        stage::RepeatForever::create(stage::RotateBy::create(kWheelTurnTime, 360.0f)));
+                },
+            },
+    };
+}
+
+void AmbulanceView3::RandomAnimation() {
+    if (nurse_) queueIdleWhenDry(nurse_, kNurseIdleNames);
+    if (sleepingBoy_) queueIdleWhenDry(sleepingBoy_, kBoyIdleNames);
+    stage::TrackEntry* current = nurse_ ? nurse_->getCurrent(kTrack) : nullptr;
+    if (!current) return;
+    const std::string& name = current->getAnimationName();
+    stage::Audio& audio = stage::Audio::instance();
+    // The background times the voice.
+    if (name != PreviousExpression) {
+        storyBackground_->stopAllActions();
+        audio.stopEffect(TagAnimation);
+    }
+    if (storyBackground_->getNumberOfRunningActions() > 0) return;
+    std::string file = stage::formatString(kNurseVoiceFormat, kNurseVoicePrefix, name.c_str());
+    if (!stage::Files::instance().exists(file)) return;
+    PreviousExpression = name;
+    storyBackground_->runAction(stage::DelayTime::create(nurse_->findAnimation(name)));
+    audio.stopEffect(TagAnimation);
+    TagAnimation = audio.playEffect(file);
+}
+
+void AmbulanceView3::Tap_Sound() { playSFX("Other button.mp3"); }
+
+}  // namespace game

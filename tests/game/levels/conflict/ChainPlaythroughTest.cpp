@@ -1,0 +1,102 @@
+// The fight and ambulance chain as a child plays it: Next through the talk, the two cutscenes
+// watched, 9, 1, 1 and the call on the phone, the ride watched, the stretcher tapped, and the ride
+// inside the ambulance up to the level-complete popup, with every line and sound in order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ChainFixture.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Sprite.h"
+#include "game/kit/ExitPopup.h"
+#include "game/levels/conflict/AmbulanceInnerView.h"
+#include "game/levels/conflict/AmbulanceView1.h"
+#include "game/levels/conflict/AmbulanceView2.h"
+#include "game/levels/conflict/AmbulanceView3.h"
+#include "game/levels/conflict/Fight_view.h"
+#include "game/levels/conflict/Fight_view2.h"
+#include "game/levels/conflict/Fight_view3.h"
+#include "game/shell/LevelScreen.h"
+
+namespace game::test {
+namespace {
+
+const std::vector<std::string>& chainSounds() {
+    static const std::vector<std::string> sounds = {
+        "Hey Lisa.mp3",
+        "Hey.mp3",
+        "You look upset.mp3",
+        "John, classmates are teasing me.mp3",
+        "How dare they_.mp3",
+        "Its totally uncool. I am not gonna leave them.mp3",
+        "Somebody teased Lisa and John is really annoyed.mp3",
+        "Hey! How dare you teased Lisa.mp3",
+        "Whats your problem dude_.mp3",
+        "Stop fighting with them John.mp3",
+        "John, Why did you do that_.mp3",
+        "Look at your condition John.mp3",
+        "You could have ignored them, fighting is not a solution.mp3",
+        "You are badly injured John. Let me call the ambulance.mp3",
+        "Call 911.mp3",
+        "dial number pad.mp3",
+        "dial number pad.mp3",
+        "dial number pad.mp3",
+        "dial number pad.mp3",
+        "phone ring.mp3",
+        "ambulance entry.mp3",
+        "Ambulance has arrived.mp3",
+        "stretcher in out.mp3",
+        "door open.mp3",
+        "John dont worry, you will be fine.mp3",
+        kStopAll,
+        "welldone.mp3",
+    };
+    return sounds;
+}
+
+class ChainPlaythroughTest : public ChainFixture {
+protected:
+    // Taps the node drawn from the file once it is on stage.
+    void tapWhenShown(const std::string& file, float limit) {
+        ASSERT_GE(waitFor([&] { return findByFile(file) != nullptr; }, limit), 0.0f) << file;
+        tapBox(findByFile(file));
+    }
+};
+
+TEST_F(ChainPlaythroughTest, FromTheTalkToTheLevelCompletePopupWithEveryLineInOrder) {
+    boot(Fight_view::createScene());
+    advance(1.5f);
+    // Next for each line as soon as the line before lets go.
+    for (float busy : {1.22f, 1.15f, 2.3f, 5.11f, 1.44f, 0.0f}) {
+        tapWhenShown("next_btn use.png", 1.0f);
+        advance(busy + 0.6f);
+    }
+    ASSERT_NE(waitForScene<Fight_view2>(6.0f), nullptr);
+    ASSERT_NE(waitForScene<Fight_view3>(13.0f), nullptr);
+    ASSERT_NE(waitForScene<AmbulanceView1>(19.0f), nullptr);
+
+    advance(1.0f);
+    for (const char* key : {"PhoneNumber_10.png", "PhoneNumber_2.png", "PhoneNumber_2.png", "Phone_Dial_2.png"}) {
+        tapWhenShown(key, 1.0f);
+        advance(0.5f);
+    }
+    ASSERT_NE(waitForScene<AmbulanceView2>(3.0f), nullptr);
+    ASSERT_NE(waitForScene<AmbulanceView3>(6.0f), nullptr);
+
+    advance(1.0f);
+    tapWhenShown("HV_strature_1.png", 1.0f);
+    ASSERT_NE(waitForScene<AmbulanceInnerView>(8.0f), nullptr);
+    EXPECT_EQ(director().getSceneCount(), 2u);
+    ASSERT_GE(waitFor([&] { return layerChild<ExitPopup>() != nullptr; }, 7.0f), 0.0f);
+    advance(0.5f);
+    EXPECT_EQ(filesPlayed(), chainSounds());
+
+    // Leaving the popup drops the covered stretcher scene with the inside: nothing of the chain stays.
+    tapBox(layerChild<ExitPopup>()->getLevelButton());
+    ASSERT_NE(waitForScene<LevelScreen>(3.0f), nullptr);
+    EXPECT_EQ(director().getSceneCount(), 1u);
+}
+
+}  // namespace
+}  // namespace game::test
