@@ -40,5 +40,8 @@ bool tapUntilLevelComplete(Player& player, const std::function<std::optional<sta
 bool playWakeup(Player& player);
 // Level 3: a tap anywhere whenever the dialogue waits.
 bool playIntroduction(Player& player);
+// The fight and ambulance chain: Next whenever it shows, 9, 1, 1 and the call round and round on the
+// phone (a key that does not blink ignores the tap), the stretcher once it is there.
+bool playFightAndAmbulanceChain(Player& player);
 
 }  // namespace game::test

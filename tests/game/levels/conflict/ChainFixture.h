@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Files.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -52,5 +53,40 @@ protected:
 
     int born = 0;
 };
+
+// Every line and sound of the chain in order, from the talk to the level-complete popup, which stops
+// them all as it comes.
+inline const std::vector<std::string>& chainSounds() {
+    static const std::vector<std::string> sounds = {
+        "Hey Lisa.mp3",
+        "Hey.mp3",
+        "You look upset.mp3",
+        "John, classmates are teasing me.mp3",
+        "How dare they_.mp3",
+        "Its totally uncool. I am not gonna leave them.mp3",
+        "Somebody teased Lisa and John is really annoyed.mp3",
+        "Hey! How dare you teased Lisa.mp3",
+        "Whats your problem dude_.mp3",
+        "Stop fighting with them John.mp3",
+        "John, Why did you do that_.mp3",
+        "Look at your condition John.mp3",
+        "You could have ignored them, fighting is not a solution.mp3",
+        "You are badly injured John. Let me call the ambulance.mp3",
+        "Call 911.mp3",
+        "dial number pad.mp3",
+        "dial number pad.mp3",
+        "dial number pad.mp3",
+        "dial number pad.mp3",
+        "phone ring.mp3",
+        "ambulance entry.mp3",
+        "Ambulance has arrived.mp3",
+        "stretcher in out.mp3",
+        "door open.mp3",
+        "John dont worry, you will be fine.mp3",
+        kStopAll,
+        "welldone.mp3",
+    };
+    return sounds;
+}
 
 }  // namespace game::test
