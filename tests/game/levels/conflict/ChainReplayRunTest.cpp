@@ -18,7 +18,7 @@ TEST(ChainReplayRun, TheProgramPlaysTheChainToTheLevelCompletePopupWithEveryLine
     if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
     ProgramRun run("chain-replay");
     ASSERT_EQ(run.run({"--window", "96x128", "--seed", "3", "--start", "Fight_view", "--replay",
-                       ProgramRun::replay("chain.replay").string()}),
+                       ProgramRun::replay("chain.replay").string(), "--shots", run.shotsFolder().string()}),
               0)
         << run.output();
 
@@ -49,6 +49,7 @@ TEST(ChainReplayRun, TheProgramPlaysTheChainToTheLevelCompletePopupWithEveryLine
                                             "AmbulanceView2", "AmbulanceView3", "AmbulanceInnerView", "LevelScreen"};
     ASSERT_GE(scenes.size(), chain.size());
     EXPECT_EQ(std::vector<std::string>(scenes.end() - static_cast<long>(chain.size()), scenes.end()), chain);
+    EXPECT_TRUE(run.shot("complete").has_value());
     const host::test::TraceEvents missing = host::test::eventsOf(trace, "missing");
     EXPECT_TRUE(missing.empty()) << host::test::listed(missing);
 }
