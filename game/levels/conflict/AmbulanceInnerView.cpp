@@ -6,10 +6,10 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/GameState.h"
-#include "game/core/WindowSize.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/levels/conflict/AmbulanceInnerScript.h"
+#include "game/levels/conflict/ChainNodes.h"
 
 namespace game {
 
@@ -26,28 +26,20 @@ stage::Vec2 lowered(const DesignPlace& place) {
 
 stage::Scene* AmbulanceInnerView::createScene() { return createSceneOf<AmbulanceInnerView>(); }
 
-stage::Sprite* AmbulanceInnerView::addPicture(const char* file, const stage::Vec2& place, int z) {
-    stage::Sprite* sprite = stage::Sprite::create(file);
-    sprite->setPosition(place);
-    addChild(sprite, z);
-    return sprite;
-}
-
 void AmbulanceInnerView::createContent() {
-    stage::Size window = windowSize();
-    addPicture(kBackground, {window.width / 2.0f, window.height / 2.0f}, 0);
-    addPicture(kChair, fitted(kChairPlace), 0);
+    addAtWindowCentre(this, kBackground);
+    addSprite(this, kChair, fitted(kChairPlace));
 
     hospitalGirl_ = createSkeletonAnimation(this, kGirlJson, kGirlAtlas, 1.0f, lowered(kGirlPlace), 0);
     hospitalGirl_->setAnimation(kTrack, kGirlIdleNames[0], true);
     hospitalGirl_->setScale(kGirlScale);
     hospitalGirl_->setScaleX(-kGirlScale);
 
-    addPicture(kBed, lowered(kBedPlace), 0);
+    addSprite(this, kBed, lowered(kBedPlace));
     ambulanceBoy_ = createSkeletonAnimation(this, kBoyJson, kBoyAtlas, 1.0f, lowered(kBoyPlace), 0);
     ambulanceBoy_->setAnimation(kTrack, kBoyIdleNames[0], true);
-    addPicture(kBedTop, lowered(kBedTopPlace), kBedTopZ);
-    addPicture(kChandar, fitted(kChandarPlace), kChandarZ)->setVisible(false);
+    addSprite(this, kBedTop, lowered(kBedTopPlace), kBedTopZ);
+    addSprite(this, kChandar, fitted(kChandarPlace), kChandarZ)->setVisible(false);
 
     // The girl turns to her idles once her last clip plays; the boy's loop takes one behind it at once.
     addIdleSkeleton(hospitalGirl_, kGirlIdleNames);

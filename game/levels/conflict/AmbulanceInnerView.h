@@ -26,8 +26,6 @@ protected:
     void createContent() override;
 
 private:
-    stage::Sprite* addPicture(const char* file, const stage::Vec2& place, int z);
-
     stage::SkeletonNode* ambulanceBoy_ = nullptr;
     stage::SkeletonNode* hospitalGirl_ = nullptr;
 };

@@ -13,12 +13,12 @@
 #include "engine/scene/Sprite.h"
 #include "game/core/GameState.h"
 #include "game/core/ScreenFit.h"
-#include "game/core/WindowSize.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/TransitionRoundFade.h"
 #include "game/levels/conflict/AmbulanceCallScript.h"
 #include "game/levels/conflict/AmbulanceView2.h"
+#include "game/levels/conflict/ChainNodes.h"
 
 namespace game {
 
@@ -26,24 +26,12 @@ using namespace ambulance_call;
 
 unsigned int TagVocal = 0;
 
-namespace {
-
-stage::Sprite* addCentred(stage::Node* parent, const char* file) {
-    stage::Size window = windowSize();
-    stage::Sprite* sprite = stage::Sprite::create(file);
-    sprite->setPosition(window.width / 2.0f, window.height / 2.0f);
-    parent->addChild(sprite, 0);
-    return sprite;
-}
-
-}  // namespace
-
 stage::Scene* AmbulanceView1::createScene() { return createSceneOf<AmbulanceView1>(); }
 
 void AmbulanceView1::createContent() {
-    storyBackground_ = addCentred(this, kStoryBackground);
-    popupBackground_ = addCentred(this, kPopupBackground);
-    phoneBody_ = addCentred(this, kPhoneBody);
+    storyBackground_ = addAtWindowCentre(this, kStoryBackground);
+    popupBackground_ = addAtWindowCentre(this, kPopupBackground);
+    phoneBody_ = addAtWindowCentre(this, kPhoneBody);
     addPhone();
     startBlink(numberKeys_[kFirstKey]);
 
@@ -56,22 +44,15 @@ void AmbulanceView1::createContent() {
 }
 
 void AmbulanceView1::addPhone() {
-    dialPicture_ = stage::Sprite::create(kDialPicture);
-    dialPicture_->setPosition(fitted(kDialPlace));
+    dialPicture_ = addSprite(phoneBody_, kDialPicture, fitted(kDialPlace));
     dialPicture_->setVisible(false);
-    phoneBody_->addChild(dialPicture_);
-
-    callButton_ = stage::Sprite::create(kCallButton);
     ScreenFit fit = currentFit();
-    callButton_->setPosition(kCallButtonX * fit.kx + kCallButtonShift, kCallButtonY * fit.ky);
-    phoneBody_->addChild(callButton_);
+    callButton_ = addSprite(phoneBody_, kCallButton, {kCallButtonX * fit.kx + kCallButtonShift, kCallButtonY * fit.ky});
 
     for (std::size_t index = 0; index < kKeys.size(); ++index) {
-        stage::Sprite* key = stage::Sprite::create(getFormatedString(kKeyPicture, static_cast<int>(index) + 1));
-        key->setPosition(fitted(kKeys[index].place));
-        key->setName(kKeys[index].name);
-        phoneBody_->addChild(key);
-        numberKeys_[index] = key;
+        std::string picture = getFormatedString(kKeyPicture, static_cast<int>(index) + 1);
+        numberKeys_[index] = addSprite(phoneBody_, picture, fitted(kKeys[index].place));
+        numberKeys_[index]->setName(kKeys[index].name);
     }
 
     numberLabel_ = stage::Label::createWithTTF("", kDisplayFont, kDisplaySize);

@@ -13,6 +13,7 @@
 #include "game/kit/SoundHelpers.h"
 #include "game/levels/conflict/AmbulanceRideScript.h"
 #include "game/levels/conflict/AmbulanceView3.h"
+#include "game/levels/conflict/ChainNodes.h"
 
 namespace game {
 
@@ -22,9 +23,9 @@ stage::Scene* AmbulanceView2::createScene() { return createSceneOf<AmbulanceView
 
 void AmbulanceView2::createContent() {
     stage::Size window = windowSize();
-    levelSprite_ = stage::Sprite::create(kLevelPicture);
-    levelSprite_->setPosition(kLevelPictureInset, window.height - kLevelPictureInset + static_cast<float>(I5_Width));
-    addChild(levelSprite_, kLevelPictureZ);
+    levelSprite_ = addSprite(this, kLevelPicture,
+                             {kLevelPictureInset, window.height - kLevelPictureInset + static_cast<float>(I5_Width)},
+                             kLevelPictureZ);
     addMap();
     addAmbulance();
     if (isIphone5) mapBackground_->setScaleY(kTallMapScaleY);
@@ -63,10 +64,7 @@ void AmbulanceView2::addAmbulance() {
         play(), stage::MoveBy::create(kBobTime, {0.0f, -kBobHeight}), play(),
         stage::MoveBy::create(kBobTime, {0.0f, kBobHeight}), play())));
 
-    stage::Sprite* shadow = stage::Sprite::create(kShadow);
-    shadow->setScale(kShadowScale);
-    shadow->setPosition(fitted(kShadowPlace));
-    ambulance_->addChild(shadow, -1);
+    addShadow(ambulance_, kShadow, kShadowPlace, kShadowScale);
 
     engineSoundId_ = stage::Audio::instance().playEffect(kEngineSound, true);
 
@@ -77,14 +75,10 @@ void AmbulanceView2::addAmbulance() {
         stage::CallFunc::create([this] { mapLayer_->runAction(stage::MoveTo::create(kMapScrollTime, kMapScrollTo)); }),
         stage::DelayTime::create(kAfterScroll), stage::CallFunc::create([this] { handOver(); })));
 
-    frontWheel_ = stage::Sprite::create(kWheel);
-    frontWheel_->setPosition(fitted(kFrontWheelPlace));
-    rearWheel_ = stage::Sprite::create(kWheel);
-    rearWheel_->setPosition(fitted(kRearWheelPlace));
-    for (stage::Sprite* wheel : {frontWheel_, rearWheel_}) {
-        ambulance_->addChild(wheel, 0);
+    frontWheel_ = addSprite(ambulance_, kWheel, fitted(kFrontWheelPlace));
+    rearWheel_ = addSprite(ambulance_, kWheel, fitted(kRearWheelPlace));
+    for (stage::Sprite* wheel : {frontWheel_, rearWheel_})
         wheel->runAction(stage::RepeatForever::create(stage::RotateBy::create(kWheelTurnTime, 360.0f)));
-    }
 }
 
 void AmbulanceView2::handOver() {

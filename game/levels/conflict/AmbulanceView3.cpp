@@ -19,6 +19,7 @@
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/levels/conflict/AmbulanceInnerView.h"
+#include "game/levels/conflict/ChainNodes.h"
 #include "game/levels/conflict/StretcherScript.h"
 
 namespace game {
@@ -31,11 +32,6 @@ std::string PreviousExpression;
 namespace {
 
 stage::Vec2 raised(const DesignPlace& place) { return fitted(place) + stage::Vec2(0.0f, kRaise); }
-
-// A skeleton's shadow at its feet, in its own space.
-void addGirlShadow(stage::SkeletonNode* girl) {
-    createSprite(girl, kShadow, fitted(kGirlShadowPlace), -1)->setScale(kGirlShadowScale);
-}
 
 void queueIdleWhenDry(stage::SkeletonNode* skeleton, NameList names) {
     stage::TrackEntry* current = skeleton->getCurrent(kTrack);
@@ -75,33 +71,22 @@ void AmbulanceView3::addStandingGirl() {
         createSkeletonAnimation(this, kStandingGirlJson, kStandingGirlAtlas, 1.0f, fitted(kStandingGirlPlace), 0);
     standingGirl_->setAnimation(kTrack, "FV_Idle", true);
     standingGirl_->setScale(kStandingGirlScale);
-    addGirlShadow(standingGirl_);
-    ShowSlot(standingGirl_, kGirlOutfit);
-    for (const char* outfit : kGirlOtherOutfits) HideSlot(standingGirl_, outfit);
+    addShadow(standingGirl_, kShadow, kGirlShadowPlace, kGirlShadowScale);
+    wearCollegeOutfit(standingGirl_);
 }
 
 void AmbulanceView3::addNurse() {
     nurse_ = createSkeletonAnimation(this, kNurseJson, kNurseAtlas, 1.0f, fitted(kNursePlace), kNurseZ);
     nurse_->setAnimation(kTrack, "Idle", false);
-    stage::Sprite* shadow = stage::Sprite::create(kNurseShadow);
-    shadow->setScale(kNurseShadowScale);
-    shadow->setPosition(fitted(kNurseShadowPlace));
-    nurse_->addChild(shadow, -1);
+    addShadow(nurse_, kNurseShadow, kNurseShadowPlace, kNurseShadowScale);
 }
 
 void AmbulanceView3::addAmbulance() {
-    ambulanceBody_ = stage::Sprite::create(kAmbulanceBody);
-    addChild(ambulanceBody_, kAmbulanceBodyZ);
-    ambulanceBody_->setPosition(raised(kAmbulanceBodyPlace));
+    ambulanceBody_ = addSprite(this, kAmbulanceBody, raised(kAmbulanceBodyPlace), kAmbulanceBodyZ);
     ambulanceBody_->setScale(kAmbulanceBodyScale);
-    ambulanceWheel_ = stage::Sprite::create(kAmbulanceWheel);
-    ambulanceWheel_->setPosition(fitted(kAmbulanceWheelPlace));
+    ambulanceWheel_ = addSprite(ambulanceBody_, kAmbulanceWheel, fitted(kAmbulanceWheelPlace));
     ambulanceWheel_->setScale(kAmbulanceWheelScale);
-    ambulanceBody_->addChild(ambulanceWheel_);
-
-    ambulanceZoomBack_ = stage::Sprite::create(kZoomBack);
-    ambulanceZoomBack_->setPosition(raised(kZoomBackPlace));
-    addChild(ambulanceZoomBack_, 0);
+    ambulanceZoomBack_ = addSprite(this, kZoomBack, raised(kZoomBackPlace));
 }
 
 void AmbulanceView3::addSideGirl() {
@@ -111,23 +96,16 @@ void AmbulanceView3::addSideGirl() {
     sideGirl_->setVisible(false);
     sideGirl_->setScaleX(-1.0f);
     sideGirl_->setAnimation(kTrack, kSideGirlWalk, true);
-    addGirlShadow(sideGirl_);
-
-    ambulanceZoomFront_ = stage::Sprite::create(kZoomFront);
-    ambulanceZoomFront_->setPosition(raised(kZoomFrontPlace));
-    addChild(ambulanceZoomFront_, kZoomFrontZ);
+    addShadow(sideGirl_, kShadow, kGirlShadowPlace, kGirlShadowScale);
+    ambulanceZoomFront_ = addSprite(this, kZoomFront, raised(kZoomFrontPlace), kZoomFrontZ);
 }
 
 void AmbulanceView3::addStretcher() {
-    stretcher_ = stage::Sprite::create(kStretcher);
-    stretcher_->setPosition(fitted(kStretcherPlace));
+    stretcher_ = addSprite(this, kStretcher, fitted(kStretcherPlace), kStretcherZ);
     stretcher_->setScale(kStretcherScale);
-    addChild(stretcher_, kStretcherZ);
     sleepingBoy_ = createSkeletonAnimation(stretcher_, kSleepingBoyJson, kSleepingBoyAtlas, 1.0f,
                                            fitted(kSleepingBoyPlace), kStretcherZ);
-    stretcherTop_ = stage::Sprite::create(kStretcherTop);
-    stretcherTop_->setPosition(fitted(kStretcherTopPlace));
-    stretcher_->addChild(stretcherTop_, kStretcherZ);
+    stretcherTop_ = addSprite(stretcher_, kStretcherTop, fitted(kStretcherTopPlace), kStretcherZ);
 }
 
 void AmbulanceView3::addHandHint() {

@@ -7,15 +7,14 @@
 #include "game/core/WindowSize.h"
 #include "game/kit/LipSync.h"
 #include "game/kit/TransitionRoundFade.h"
+#include "game/levels/conflict/ChainNodes.h"
 #include "game/levels/conflict/FightScript.h"
 
 namespace game {
 
 void FightScene::addCorridor() {
+    fightBg_ = addAtWindowCentre(this, fight::kBackground);
     stage::Size window = windowSize();
-    fightBg_ = stage::Sprite::create(fight::kBackground);
-    fightBg_->setPosition(window.width / 2.0f, window.height / 2.0f);
-    addChild(fightBg_, 0);
     if (isIphone5 && window.width <= window.height) fightBg_->setScaleY(fight::kTallBackgroundScaleY);
 }
 

@@ -80,7 +80,7 @@ inline constexpr std::array<const char*, 2> kScoldingIdles = {"Idle", "Idle_EB"}
 inline constexpr std::array<const char*, 1> kScoldingVoicePrefixes = {"Pose_2_"};
 inline constexpr const char* kFighting = "Fight";
 
-// Lisa stands at the left, smaller, wearing outfit "27" alone.
+// Lisa stands at the left, smaller.
 inline constexpr const char* kGirlJson = "Stand_Bath_View.json";
 inline constexpr const char* kGirlAtlas = "Stand_Bath_View.atlas";
 inline constexpr DesignPlace kGirlPlace{129.42f, 441.11f};
@@ -88,8 +88,6 @@ inline constexpr float kGirlScale = 0.65f;
 inline constexpr const char* kShadow = "Common_shadow.png";
 inline constexpr DesignPlace kGirlShadowPlace{-72.06f, -333.01f};
 inline constexpr float kShadowScale = 1.5f;
-inline constexpr const char* kGirlOutfit = "27";
-inline constexpr std::array<const char*, 7> kGirlOtherOutfits = {"4", "3_2", "3_1", "1_2", "1_1", "2", "Dress"};
 inline constexpr const char* kGirlMouth = "FV_Lipsing_1";
 
 struct ScoldingLine {

@@ -5,12 +5,11 @@
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
-#include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/kit/NodeHelpers.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/levels/conflict/AmbulanceView1.h"
+#include "game/levels/conflict/ChainNodes.h"
 #include "game/levels/conflict/FightScript.h"
 
 namespace game {
@@ -46,9 +45,8 @@ void Fight_view3::addGirl() {
     girlSkeleton_ = createSkeletonAnimation(this, kGirlJson, kGirlAtlas, 1.0f, fitted(kGirlPlace), 0);
     girlSkeleton_->setAnimation(kTrack, "Idle", true);
     girlSkeleton_->setScale(kGirlScale);
-    createSprite(girlSkeleton_, kShadow, fitted(kGirlShadowPlace), -1)->setScale(kShadowScale);
-    ShowSlot(girlSkeleton_, kGirlOutfit);
-    for (const char* outfit : kGirlOtherOutfits) HideSlot(girlSkeleton_, outfit);
+    addShadow(girlSkeleton_, kShadow, kGirlShadowPlace, kShadowScale);
+    wearCollegeOutfit(girlSkeleton_);
 }
 
 void Fight_view3::scold(int line) {

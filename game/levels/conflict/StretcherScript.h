@@ -17,13 +17,11 @@ inline constexpr int kTrack = 1;
 // Some places lie this much higher than their fitted design point, unfitted.
 inline constexpr float kRaise = 50.0f;
 
-// Lisa standing on the left, wearing outfit "27" alone.
+// Lisa standing on the left.
 inline constexpr const char* kStandingGirlJson = "Stand_Bath_View.json";
 inline constexpr const char* kStandingGirlAtlas = "Stand_Bath_View.atlas";
 inline constexpr DesignPlace kStandingGirlPlace{222.0f, 342.0f};
 inline constexpr float kStandingGirlScale = 0.4f;
-inline constexpr const char* kGirlOutfit = "27";
-inline constexpr std::array<const char*, 7> kGirlOtherOutfits = {"4", "3_2", "3_1", "1_2", "1_1", "2", "Dress"};
 inline constexpr const char* kShadow = "Common_shadow.png";
 inline constexpr DesignPlace kGirlShadowPlace{-106.0f, -338.0f};
 inline constexpr float kGirlShadowScale = 1.5f;
