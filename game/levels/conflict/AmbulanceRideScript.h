@@ -56,8 +56,6 @@ inline constexpr float kDriveInTime = 1.0f;
 // After the scroll, before the hand-over.
 inline constexpr float kAfterScroll = 4.0f;
 
-inline constexpr const char* kEngineSound = "ambulance entry.mp3";
-
 inline constexpr float kTallMapScaleY = 1.3f;
 
 }  // namespace game::ambulance_ride

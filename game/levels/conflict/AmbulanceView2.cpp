@@ -11,6 +11,7 @@
 #include "game/core/GameState.h"
 #include "game/core/WindowSize.h"
 #include "game/kit/SoundHelpers.h"
+#include "game/levels/conflict/AmbulanceEngine.h"
 #include "game/levels/conflict/AmbulanceRideScript.h"
 #include "game/levels/conflict/AmbulanceView3.h"
 #include "game/levels/conflict/ChainNodes.h"
@@ -66,7 +67,7 @@ void AmbulanceView2::addAmbulance() {
 
     addShadow(ambulance_, kShadow, kShadowPlace, kShadowScale);
 
-    engineSoundId_ = stage::Audio::instance().playEffect(kEngineSound, true);
+    TagSFX = stage::Audio::instance().playEffect(kAmbulanceEngineSound, true);
 
     ambulance_->setAnchorPoint(kAmbulanceAnchor);
     ambulance_->setPosition(fitted(kAmbulanceStart));
@@ -86,7 +87,7 @@ void AmbulanceView2::handOver() {
     DisableKeyBack();
     // The new scene is made now, so its arrival line starts before the engine stops.
     stage::Director::getInstance()->replaceScene(AmbulanceView3::createScene());
-    stage::Audio::instance().stopEffect(engineSoundId_);
+    stage::Audio::instance().stopEffect(TagSFX);
 }
 
 void AmbulanceView2::Start_Vocal() { playSFX("Take him on the stretcher.mp3"); }

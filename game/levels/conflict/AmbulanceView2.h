@@ -37,7 +37,6 @@ private:
     stage::Sprite* frontWheel_ = nullptr;
     stage::Sprite* rearWheel_ = nullptr;
     stage::Sprite* levelSprite_ = nullptr;
-    unsigned engineSoundId_ = 0;
 };
 
 }  // namespace game

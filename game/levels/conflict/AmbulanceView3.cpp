@@ -13,6 +13,7 @@
 #include "game/core/GameState.h"
 #include "game/core/ScreenFit.h"
 #include "game/core/WindowSize.h"
+#include "game/kit/HandBlink.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/Parking.h"
 #include "game/kit/RandomPick.h"
@@ -20,6 +21,7 @@
 #include "game/kit/SoundHelpers.h"
 #include "game/levels/conflict/AmbulanceInnerView.h"
 #include "game/levels/conflict/ChainNodes.h"
+#include "game/levels/conflict/HospitalView.h"
 #include "game/levels/conflict/StretcherScript.h"
 
 namespace game {
@@ -37,14 +39,6 @@ void queueIdleWhenDry(stage::SkeletonNode* skeleton, NameList names) {
     stage::TrackEntry* current = skeleton->getCurrent(kTrack);
     if (!current || !current->getNext()) skeleton->addAnimation(kTrack, randomPick(names), false);
 }
-
-// Three flashes after a wait: the fades and their times, for ever.
-struct Fade {
-    float seconds;
-    uint8_t opacity;
-};
-constexpr float kHandHintWait = 5.0f;
-constexpr Fade kHandHintFlashes[] = {{0.2f, 0}, {0.3f, 255}, {0.3f, 0}, {0.3f, 255}, {0.3f, 0}, {0.3f, 255}, {0.2f, 0}};
 
 }  // namespace
 
@@ -111,9 +105,7 @@ void AmbulanceView3::addStretcher() {
 void AmbulanceView3::addHandHint() {
     handHint_ = createSprite(this, kHandHint, fitted(kHandHintPlace), kHandHintZ);
     handHint_->setOpacity(0);
-    std::vector<stage::FiniteTimeAction*> cycle = {stage::DelayTime::create(kHandHintWait)};
-    for (const Fade& fade : kHandHintFlashes) cycle.push_back(stage::FadeTo::create(fade.seconds, fade.opacity));
-    handHint_->runAction(stage::RepeatForever::create(stage::Sequence::create(cycle)));
+    handHint_->runAction(handBlinkForever());
 }
 
 bool AmbulanceView3::onTouchesBegan(stage::Touch*, stage::Event*) {
@@ -158,6 +150,7 @@ BeatCast AmbulanceView3::storyCast() {
                     ambulanceWheel_->runAction(
                         stage::RepeatForever::create(stage::RotateBy::create(kWheelTurnTime, 360.0f)));
                 },
+                [] { stage::Director::getInstance()->replaceScene(HospitalView::createScene()); },
             },
     };
 }

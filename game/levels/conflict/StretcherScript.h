@@ -73,7 +73,7 @@ inline constexpr const char* kSleepingBoyAtlas = "Sleep_Boy.atlas";
 inline constexpr DesignPlace kSleepingBoyPlace{248.0f, 196.0f};
 inline constexpr std::array<const char*, 3> kBoyIdleNames = {"Pain_EB", "Pain", "Pain"};
 
-// The hint hand over the stretcher flashes three times, 5 s after the scene starts and every 6.9 s.
+// The hint hand over the stretcher blinks from 5 s on (HandBlink).
 inline constexpr const char* kHandHint = "HandIndication.png";
 inline constexpr DesignPlace kHandHintPlace{260.0f, 256.0f};
 inline constexpr int kHandHintZ = 10000;
@@ -105,7 +105,7 @@ inline constexpr float kDriveOffTime = 1.0f;
 inline constexpr float kWheelTurnTime = 0.5f;
 
 enum StoryCast : int { kZoomBackCast, kZoomFrontCast, kStretcherCast, kNurseCast, kSideGirlCast };
-enum StoryCall : int { kNurseTurns, kNurseWalksIn, kPushInside, kDriveOff };
+enum StoryCall : int { kNurseTurns, kNurseWalksIn, kPushInside, kDriveOff, kToHospital };
 inline constexpr Beat kLoadingStory[] = {
     Beat::call(0.0f, kNurseTurns),
     Beat::effect(0.0f, "stretcher in out.mp3"),
@@ -121,6 +121,7 @@ inline constexpr Beat kLoadingStory[] = {
     // push wait with it for good and go when it is dropped.
     Beat::call(7.5f, kPushInside),
     Beat::call(8.5f, kDriveOff),
+    Beat::call(9.5f, kToHospital),
 };
 
 }  // namespace game::stretcher

@@ -1,7 +1,5 @@
 #include "LevelPlaythroughs.h"
 
-#include <iterator>
-
 namespace game::test {
 
 bool tapUntilLevelComplete(Player& player, const std::function<std::optional<stage::Vec2>()>& target, float period,
@@ -23,23 +21,6 @@ bool playWakeup(Player& player) {
 bool playIntroduction(Player& player) {
     // The sky, where no button is; 21 steps of up to 6 s each after an opening of 8 s.
     return tapUntilLevelComplete(player, [] { return std::optional<stage::Vec2>({384.0f, 700.0f}); }, 0.5f, 240.0f);
-}
-
-bool playFightAndAmbulanceChain(Player& player) {
-    static constexpr const char* kDialling[] = {"PhoneNumber_10.png", "PhoneNumber_2.png", "PhoneNumber_2.png",
-                                                "Phone_Dial_2.png"};
-    std::size_t dialled = 0;
-    // The talk (six lines), two cutscenes (12 s and 17.8 s), the call, the ride (5 s), the stretcher's
-    // story (7.5 s) and the inside (5.95 s), with their fades, and time to spare.
-    return tapUntilLevelComplete(
-        player,
-        [&]() -> std::optional<stage::Vec2> {
-            if (std::optional<stage::Vec2> next = player.onScreen(player.nodeDrawnFrom("next_btn use.png"))) return next;
-            if (player.onScreen(player.nodeDrawnFrom("Phone_Body.png")))
-                return player.onScreen(player.nodeDrawnFrom(kDialling[dialled++ % std::size(kDialling)]));
-            return player.onScreen(player.nodeDrawnFrom("HV_strature_1.png"));
-        },
-        0.5f, 150.0f);
 }
 
 }  // namespace game::test

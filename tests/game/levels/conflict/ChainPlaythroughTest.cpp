@@ -17,7 +17,10 @@
 #include "game/levels/conflict/Fight_view.h"
 #include "game/levels/conflict/Fight_view2.h"
 #include "game/levels/conflict/Fight_view3.h"
-#include "game/shell/LevelScreen.h"
+#include "game/core/GameState.h"
+#include "game/core/LevelRegistry.h"
+#include "game/levels/conflict/ConflictLevels.h"
+#include "game/levels/conflict/Hospital_view.h"
 
 namespace game::test {
 namespace {
@@ -31,8 +34,32 @@ protected:
     }
 };
 
+TEST_F(ChainPlaythroughTest, EveryChainSceneStartsByItsNameAndSetsTheHospitalLevel) {
+    const struct {
+        const char* name;
+        bool (*isRunning)(stage::Layer*);
+    } starts[] = {
+        {"Fight_view", [](stage::Layer* layer) { return dynamic_cast<Fight_view*>(layer) != nullptr; }},
+        {"Fight_view2", [](stage::Layer* layer) { return dynamic_cast<Fight_view2*>(layer) != nullptr; }},
+        {"Fight_view3", [](stage::Layer* layer) { return dynamic_cast<Fight_view3*>(layer) != nullptr; }},
+        {"AmbulanceView1", [](stage::Layer* layer) { return dynamic_cast<AmbulanceView1*>(layer) != nullptr; }},
+        {"AmbulanceView2", [](stage::Layer* layer) { return dynamic_cast<AmbulanceView2*>(layer) != nullptr; }},
+        {"AmbulanceView3", [](stage::Layer* layer) { return dynamic_cast<AmbulanceView3*>(layer) != nullptr; }},
+        {"AmbulanceInnerView", [](stage::Layer* layer) { return dynamic_cast<AmbulanceInnerView*>(layer) != nullptr; }},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.name);
+        TearDown();
+        SetUp();
+        whichLevel = 1;
+        boot(LevelRegistry::instance().makeScene(start.name));
+        EXPECT_TRUE(start.isRunning(runningLayer()));
+        EXPECT_EQ(whichLevel, conflict::kHospitalLevel);
+    }
+}
+
 TEST_F(ChainPlaythroughTest, FromTheTalkToTheLevelCompletePopupWithEveryLineInOrder) {
-    boot(Fight_view::createScene());
+    boot(LevelRegistry::instance().makeScene(conflict::kChainStart));
     advance(1.5f);
     // Next for each line as soon as the line before lets go.
     for (float busy : {1.22f, 1.15f, 2.3f, 5.11f, 1.44f, 0.0f}) {
@@ -59,10 +86,12 @@ TEST_F(ChainPlaythroughTest, FromTheTalkToTheLevelCompletePopupWithEveryLineInOr
     advance(0.5f);
     EXPECT_EQ(filesPlayed(), chainSounds());
 
-    // Leaving the popup drops the covered stretcher scene with the inside: nothing of the chain stays.
-    tapBox(layerChild<ExitPopup>()->getLevelButton());
-    ASSERT_NE(waitForScene<LevelScreen>(3.0f), nullptr);
+    // Replay opens the hospital's treatment, and drops the covered stretcher scene with the inside:
+    // nothing of the chain stays.
+    tapBox(layerChild<ExitPopup>()->getReplayButton());
+    ASSERT_NE(waitForScene<Hospital_view>(3.0f), nullptr);
     EXPECT_EQ(director().getSceneCount(), 1u);
+    EXPECT_EQ(findFirst<AmbulanceView3>(), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/kit/Parking.h"
 #include "game/levels/conflict/AmbulanceInnerView.h"
 #include "game/levels/conflict/AmbulanceView3.h"
+#include "game/levels/conflict/HospitalView.h"
 #include "game/levels/conflict/StretcherScript.h"
 
 namespace game::test {
@@ -96,7 +97,7 @@ TEST_F(StretcherTest, TheLoadingStoryKeepsItsTimesAndTheInsideCoversTheSceneForG
     EXPECT_FALSE(nurse()->isVisible());
 
     // The push, 7.5 s in: two scenes, the covered one still from then on, so the ambulance never drives
-    // off.
+    // off and the hospital never comes.
     runTo(tapped, 7.45f);
     EXPECT_EQ(director().getSceneCount(), 1u);
     stage::Node* coveredAmbulance = findByFile(stretcher::kAmbulanceBody, covered);
@@ -109,6 +110,7 @@ TEST_F(StretcherTest, TheLoadingStoryKeepsItsTimesAndTheInsideCoversTheSceneForG
     EXPECT_EQ(director().getSceneCount(), 2u);
     EXPECT_NE(level<AmbulanceInnerView>(), nullptr);
     EXPECT_EQ(coveredAmbulance->getPosition(), standing);
+    EXPECT_EQ(findFirst<HospitalView>(), nullptr);
     // The nurse's voices never ran.
     EXPECT_EQ(TagAnimation, 0u);
     EXPECT_EQ(PreviousExpression, "");
