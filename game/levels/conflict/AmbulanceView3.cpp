@@ -49,7 +49,7 @@ void AmbulanceView3::createContent() {
     storyBackground_ = stage::Sprite::create();
     storyBackground_->setPosition(window.width / 2.0f, window.height / 2.0f);
     addChild(storyBackground_, 0);
-    addStandingGirl();
+    standingGirl_ = addStandingGirl(this, kStandingGirlPlace, kStandingGirlScale, "FV_Idle", kGirlShadowPlace);
     addNurse();
     playSFX(kArrivalVoice);
     storyBackground_->setTexture(kStoryBackground);
@@ -58,15 +58,6 @@ void AmbulanceView3::createContent() {
     addStretcher();
     addHandHint();
     if (isIphone5) storyBackground_->setScaleY(kTallBackgroundScaleY);
-}
-
-void AmbulanceView3::addStandingGirl() {
-    standingGirl_ =
-        createSkeletonAnimation(this, kStandingGirlJson, kStandingGirlAtlas, 1.0f, fitted(kStandingGirlPlace), 0);
-    standingGirl_->setAnimation(kTrack, "FV_Idle", true);
-    standingGirl_->setScale(kStandingGirlScale);
-    addShadow(standingGirl_, kShadow, kGirlShadowPlace, kGirlShadowScale);
-    wearCollegeOutfit(standingGirl_);
 }
 
 void AmbulanceView3::addNurse() {
@@ -90,7 +81,7 @@ void AmbulanceView3::addSideGirl() {
     sideGirl_->setVisible(false);
     sideGirl_->setScaleX(-1.0f);
     sideGirl_->setAnimation(kTrack, kSideGirlWalk, true);
-    addShadow(sideGirl_, kShadow, kGirlShadowPlace, kGirlShadowScale);
+    addShadow(sideGirl_, kGirlShadow, kGirlShadowPlace, kGirlShadowScale);
     ambulanceZoomFront_ = addSprite(this, kZoomFront, raised(kZoomFrontPlace), kZoomFrontZ);
 }
 

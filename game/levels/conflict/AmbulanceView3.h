@@ -41,7 +41,6 @@ protected:
     void createContent() override;
 
 private:
-    void addStandingGirl();
     void addNurse();
     void addAmbulance();
     void addSideGirl();

@@ -1,6 +1,7 @@
 #include "game/levels/conflict/ChainNodes.h"
 
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "game/core/WindowSize.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/SkeletonHelpers.h"
@@ -9,6 +10,7 @@ namespace game {
 
 namespace {
 
+constexpr int kGirlTrack = 1;
 constexpr const char* kCollegeOutfit = "27";
 constexpr const char* kOtherOutfits[] = {"4", "3_2", "3_1", "1_2", "1_1", "2", "Dress"};
 
@@ -32,9 +34,16 @@ stage::Sprite* addShadow(stage::Node* owner, const std::string& file, const Desi
     return shadow;
 }
 
-void wearCollegeOutfit(stage::SkeletonNode* girl) {
+stage::SkeletonNode* addStandingGirl(stage::Node* parent, const DesignPlace& place, float scale, const char* idle,
+                                     const DesignPlace& shadowPlace) {
+    stage::SkeletonNode* girl =
+        createSkeletonAnimation(parent, kStandingGirlJson, kStandingGirlAtlas, 1.0f, fitted(place), 0);
+    girl->setAnimation(kGirlTrack, idle, true);
+    girl->setScale(scale);
+    addShadow(girl, kGirlShadow, shadowPlace, kGirlShadowScale);
     ShowSlot(girl, kCollegeOutfit);
     for (const char* outfit : kOtherOutfits) HideSlot(girl, outfit);
+    return girl;
 }
 
 }  // namespace game

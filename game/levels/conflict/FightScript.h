@@ -81,13 +81,9 @@ inline constexpr std::array<const char*, 1> kScoldingVoicePrefixes = {"Pose_2_"}
 inline constexpr const char* kFighting = "Fight";
 
 // Lisa stands at the left, smaller.
-inline constexpr const char* kGirlJson = "Stand_Bath_View.json";
-inline constexpr const char* kGirlAtlas = "Stand_Bath_View.atlas";
 inline constexpr DesignPlace kGirlPlace{129.42f, 441.11f};
 inline constexpr float kGirlScale = 0.65f;
-inline constexpr const char* kShadow = "Common_shadow.png";
 inline constexpr DesignPlace kGirlShadowPlace{-72.06f, -333.01f};
-inline constexpr float kShadowScale = 1.5f;
 inline constexpr const char* kGirlMouth = "FV_Lipsing_1";
 
 struct ScoldingLine {

@@ -24,7 +24,7 @@ NameList Fight_view3::idleVoicePrefixes() const { return kScoldingVoicePrefixes;
 
 void Fight_view3::createContent() {
     addCorridor();
-    addGirl();
+    girlSkeleton_ = addStandingGirl(this, kGirlPlace, kGirlScale, "Idle", kGirlShadowPlace);
     fightSkeleton_ = createSkeletonAnimation(this, kScoldingJson, kScoldingAtlas, 1.0f, fitted(kSkeletonPlace), 0);
     fightSkeleton_->setAnimation(kTrack, kScoldingIdles[0], true);
     addIdleSkeleton(fightSkeleton_, kScoldingIdles);
@@ -39,14 +39,6 @@ void Fight_view3::createContent() {
     steps.push_back(stage::DelayTime::create(kScoldingToCall - at));
     steps.push_back(stage::CallFunc::create([] { fadeTo(AmbulanceView1::createScene(), kScoldingFadeTime); }));
     runAction(stage::Sequence::create(steps));
-}
-
-void Fight_view3::addGirl() {
-    girlSkeleton_ = createSkeletonAnimation(this, kGirlJson, kGirlAtlas, 1.0f, fitted(kGirlPlace), 0);
-    girlSkeleton_->setAnimation(kTrack, "Idle", true);
-    girlSkeleton_->setScale(kGirlScale);
-    addShadow(girlSkeleton_, kShadow, kGirlShadowPlace, kShadowScale);
-    wearCollegeOutfit(girlSkeleton_);
 }
 
 void Fight_view3::scold(int line) {

@@ -26,7 +26,6 @@ protected:
     NameList idleVoicePrefixes() const override;
 
 private:
-    void addGirl();
     void scold(int line);
 
     stage::SkeletonNode* girlSkeleton_ = nullptr;

@@ -18,13 +18,10 @@ inline constexpr int kTrack = 1;
 inline constexpr float kRaise = 50.0f;
 
 // Lisa standing on the left.
-inline constexpr const char* kStandingGirlJson = "Stand_Bath_View.json";
-inline constexpr const char* kStandingGirlAtlas = "Stand_Bath_View.atlas";
 inline constexpr DesignPlace kStandingGirlPlace{222.0f, 342.0f};
 inline constexpr float kStandingGirlScale = 0.4f;
-inline constexpr const char* kShadow = "Common_shadow.png";
+// Both girls' shadows, in their own space.
 inline constexpr DesignPlace kGirlShadowPlace{-106.0f, -338.0f};
-inline constexpr float kGirlShadowScale = 1.5f;
 
 // The nurse waits by the stretcher.
 inline constexpr const char* kNurseJson = "Nurse.json";

@@ -6,6 +6,7 @@
 #include "engine/skeleton/Slot.h"
 #include "game/kit/TransitionRoundFade.h"
 #include "game/levels/conflict/AmbulanceView1.h"
+#include "game/levels/conflict/ChainNodes.h"
 #include "game/levels/conflict/FightScript.h"
 #include "game/levels/conflict/Fight_view2.h"
 #include "game/levels/conflict/Fight_view3.h"
@@ -17,7 +18,7 @@ class FightCutscenesTest : public ChainFixture {
 protected:
     stage::SkeletonNode* fighters() const { return skeleton(fight::kFightJson); }
     stage::SkeletonNode* scoldingFight() const { return skeleton(fight::kScoldingJson); }
-    stage::SkeletonNode* girl() const { return skeleton(fight::kGirlJson); }
+    stage::SkeletonNode* girl() const { return skeleton(kStandingGirlJson); }
     bool fading() const { return dynamic_cast<TransitionRoundFade*>(runningScene()) != nullptr; }
 };
 

@@ -7,6 +7,7 @@
 #include "game/kit/Parking.h"
 #include "game/levels/conflict/AmbulanceInnerView.h"
 #include "game/levels/conflict/AmbulanceView3.h"
+#include "game/levels/conflict/ChainNodes.h"
 #include "game/levels/conflict/HospitalView.h"
 #include "game/levels/conflict/StretcherScript.h"
 
@@ -20,7 +21,7 @@ class StretcherTest : public ChainFixture {
 protected:
     AmbulanceView3* stretcherScene() const { return level<AmbulanceView3>(); }
     stage::SkeletonNode* nurse() const { return skeleton(stretcher::kNurseJson); }
-    stage::SkeletonNode* standingGirl() const { return skeleton(stretcher::kStandingGirlJson); }
+    stage::SkeletonNode* standingGirl() const { return skeleton(kStandingGirlJson); }
     stage::SkeletonNode* sideGirl() const { return skeleton(stretcher::kSideGirlJson); }
     stage::Node* hand() const { return findByFile(stretcher::kHandHint); }
     stage::Node* ambulance() const { return findByFile(stretcher::kAmbulanceBody); }
