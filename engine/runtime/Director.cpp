@@ -135,6 +135,7 @@ void Director::enterScene(Scene* scene) {
 void Director::applyReplace(Scene* scene) {
     RefPtr<Scene> outgoing = getRunningScene();
     if (outgoing && outgoing.get() == scene) return;
+    dropCoveredScenes();
     // Just before the switch, so the frame drawn next shows whatever the hook set.
     if (outgoing && replaceHook_) replaceHook_(scene);
     if (TransitionScene* transition = asTransition(scene)) {
@@ -155,6 +156,16 @@ void Director::applyReplace(Scene* scene) {
         stack_.emplace_back(scene);
     }
     enterScene(scene);
+}
+
+void Director::dropCoveredScenes() {
+    // Suspended since they were covered, they have left the stage already: only their actions, timers
+    // and listeners are left to go.
+    while (stack_.size() > 1) {
+        RefPtr<Scene> covered = stack_.front();
+        stack_.erase(stack_.begin());
+        covered->cleanup();
+    }
 }
 
 void Director::applyPush(Scene* scene) {

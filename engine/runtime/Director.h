@@ -53,7 +53,8 @@ public:
 
     // --- Scenes. runWithScene shows the first scene at once; the other changes take effect at the
     // start of the next frame. A pushed scene suspends the one below (no timers, actions or touches)
-    // until popScene brings it back.
+    // until popScene brings it back; a replacement drops the covered scenes with the top one, so
+    // nothing a push left below outlives it.
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
@@ -124,6 +125,7 @@ private:
     void applyPendingScenes();
     void applyReplace(Scene* scene);
     void applyPush(Scene* scene);
+    void dropCoveredScenes();
     void applyPop();
     void enterScene(Scene* scene);
     // A transition still running when another change comes is finished at once.

@@ -131,6 +131,8 @@ protected:
     // An idle skeleton of randoAnimation (routine 0) or randoAnimation2 (routine 1); the routine is
     // scheduled every frame once the content holds one. The list must outlive the scene.
     void addIdleSkeleton(stage::SkeletonNode* skeleton, NameList animations, int routine = 0);
+    // The routine no longer runs; its skeletons keep what their tracks hold and its voices go on.
+    void stopIdleRoutine(int routine = 0);
     // The dragged node follows the touch from here on, keeping its offset to it.
     void holdNode(stage::Node* node);
 

@@ -80,6 +80,8 @@ void LevelScene::addIdleSkeleton(stage::SkeletonNode* skeleton, NameList animati
     loops.push_back(std::move(loop));
 }
 
+void LevelScene::stopIdleRoutine(int routine) { unschedule(routine == 0 ? "randoAnimation" : "randoAnimation2"); }
+
 void LevelScene::randoAnimation() {
     for (IdleLoop& loop : idleLoops_[0]) loop.step();
 }

@@ -106,7 +106,6 @@ constexpr IdleVoiceRule voiced(int skeletons, VoicePrefix prefix, const char* fo
 }
 
 constexpr IdleVoiceRule kOneUnderscore = voiced(1, VoicePrefix::First, "%s_%s.mp3");
-constexpr IdleVoiceRule kOneJoined = voiced(1, VoicePrefix::First, "%s%s.mp3");
 
 constexpr DesignPlace place(float x, float xI5, float y, float yI5, float tallY = 0.0f) {
     DesignPlace p;
@@ -151,8 +150,12 @@ constexpr LevelVariant kVariants[] = {
     Row("Teasing_view").pause(CreateSprite, kCreate, 999, kCheck).frameUpdate().orientation().levelEnd(100000)
         .idle(voiced(3, VoicePrefix::None, nullptr)),
     Row("Fight_view").pause(CreateSprite, kCreate, 10000, kOpacity).startVocal(1.0f).orientation().idle(kOneUnderscore),
-    Row("Fight_view2").pause(CreateSprite, kCreate, 10000, kOpacity).startVocal(1.0f).orientation().idle(kOneJoined),
-    Row("Fight_view3").pause(CreateSprite, kCreate, 10000, kOpacity).startVocal(1.0f).orientation().idle(kOneJoined),
+    // The fight scenes name their idle voices with an underscore after the prefix, whose own trailing
+    // underscore stays ("pose_1__Idle.mp3").
+    Row("Fight_view2").pause(CreateSprite, kCreate, 10000, kOpacity).startVocal(1.0f).orientation()
+        .idle(kOneUnderscore),
+    Row("Fight_view3").pause(CreateSprite, kCreate, 10000, kOpacity).startVocal(1.0f).orientation()
+        .idle(kOneUnderscore),
     Row("AmbulanceView1").pause(CreateSprite, kCreate, 10000, kOpacity),
     Row("AmbulanceView2").pause(CreateSprite, kCreate, 10000, kOpacity),
     Row("AmbulanceView3").pause(CreateSprite, kCreate, 10000, kOpacity),

@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Sequence.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
@@ -125,6 +128,37 @@ TEST_F(DirectorTest, APushedSceneSuspendsTheOneBelowUntilPopped) {
     EXPECT_EQ(*touches, 1);
     EXPECT_EQ(log_, (Lines{"below:enter", "below:shown", "below:leaving", "below:exit", "top:enter", "top:shown",
                            "top:leaving", "top:exit", "below:enter", "below:shown"}));
+}
+
+TEST_F(DirectorTest, ReplacingAPushedSceneDropsTheScenesItCovered) {
+    for (bool throughTransition : {false, true}) {
+        SCOPED_TRACE(throughTransition ? "through a transition" : "directly");
+        log_.clear();
+        RefPtr<LoggedScene> below = scene("below");  // kept to look at after it is gone
+        boot(below.get());
+        int* ticks = countTicks(below.get());
+        int ran = 0;
+        below->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++ran; })));
+        director()->pushScene(scene("top"));
+        step();
+        LoggedScene* next = scene("next");
+        director()->replaceScene(throughTransition ? static_cast<Scene*>(TransitionFade::create(0.2f, next)) : next);
+        step();
+        EXPECT_EQ(director()->getSceneCount(), 1u);
+        step(60);
+        EXPECT_EQ(runningScene(), next);
+        // Its timer and its closure went with it, never to run.
+        EXPECT_EQ(*ticks, 0);
+        EXPECT_EQ(ran, 0);
+        EXPECT_FALSE(below->isScheduled("ticks"));
+        EXPECT_EQ(below->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(below->referenceCount(), 1u);
+        director()->popScene();
+        step();
+        EXPECT_EQ(runningScene(), next);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(DirectorTest, PausingStopsTimersButNotTasksOrDrawing) {

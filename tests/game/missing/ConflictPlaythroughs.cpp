@@ -1,4 +1,5 @@
 // The conflict and care levels played as a child plays them.
+#include <iterator>
 #include <vector>
 
 #include "LevelPlaythroughs.h"
@@ -86,6 +87,23 @@ bool playHospital(Player& player) {
     if (!use(player, {Plaster, {kCastWound}, 1, 0.0f})) return false;
     // The closing talk 4 s after the cast, the popup 23.76 s into it.
     return tapUntilLevelComplete(player, [] { return std::nullopt; }, 1.0f, kClosingAfterCast + kLevelEndTime + 2.0f);
+}
+
+bool playFightAndAmbulanceChain(Player& player) {
+    static constexpr const char* kDialling[] = {"PhoneNumber_10.png", "PhoneNumber_2.png", "PhoneNumber_2.png",
+                                                "Phone_Dial_2.png"};
+    std::size_t dialled = 0;
+    // The talk (six lines), two cutscenes (12 s and 17.8 s), the call, the ride (5 s), the stretcher's
+    // story (7.5 s) and the inside (5.95 s), with their fades, and time to spare.
+    return tapUntilLevelComplete(
+        player,
+        [&]() -> std::optional<stage::Vec2> {
+            if (std::optional<stage::Vec2> next = nextButtonOf(player)) return next;
+            if (player.onScreen(player.nodeDrawnFrom("Phone_Body.png")))
+                return player.onScreen(player.nodeDrawnFrom(kDialling[dialled++ % std::size(kDialling)]));
+            return player.onScreen(player.nodeDrawnFrom("HV_strature_1.png"));
+        },
+        0.5f, 150.0f);
 }
 
 }  // namespace game::test

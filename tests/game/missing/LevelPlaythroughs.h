@@ -76,5 +76,8 @@ bool playPlaneGame(Player& player);
 // Level 4: the paper where the hand points, every message traced in one stroke through all its
 // checkpoints, Next, the talk tapped through, Next, the epilogue's Next.
 bool playClassroom(Player& player);
+// The fight and ambulance chain: Next whenever it shows, 9, 1, 1 and the call round and round on the
+// phone (a key that does not blink ignores the tap), the stretcher once it is there.
+bool playFightAndAmbulanceChain(Player& player);
 
 }  // namespace game::test

@@ -36,6 +36,9 @@ struct LevelRow {
     Playthrough play = nullptr;
     // Puts back what the level keeps between games, before each one.
     void (*prepare)() = nullptr;
+    // The scene class it starts from, by name, where no level button reaches it; nullptr: the level's
+    // first scene.
+    const char* startScene = nullptr;
 };
 
 constexpr LevelRow kLevels[] = {
@@ -48,6 +51,7 @@ constexpr LevelRow kLevels[] = {
     {makeover::kMakeupLevel, playMakeup},
     {conflict::kHospitalLevel, playHospital},
     {classroom::kPlaneLevel, playPlaneGame, preparePlaneGame},
+    {conflict::kHospitalLevel, playFightAndAmbulanceChain, nullptr, conflict::kChainStart},
 };
 
 enum class Damage { Removed, Emptied };
@@ -63,8 +67,8 @@ struct Case {
 
 std::string nameOf(const Case& c) {
     static const std::map<std::string, std::string> kFiles = {{"skeleton", "Json"}, {"atlas", "Atlas"}, {"picture", "Page"}};
-    return "Level" + std::to_string(c.row.level) + (c.damage == Damage::Removed ? "_Removed" : "_Emptied") +
-           kFiles.at(c.kind);
+    std::string start = c.row.startScene ? c.row.startScene : "Level" + std::to_string(c.row.level);
+    return start + (c.damage == Damage::Removed ? "_Removed" : "_Emptied") + kFiles.at(c.kind);
 }
 
 void PrintTo(const Case& c, std::ostream* out) { *out << nameOf(c); }
@@ -117,7 +121,7 @@ protected:
         SetUp();
     }
 
-    // Plays the row's level from its first scene, with assets from `packFolder`.
+    // Plays the row's level from its first scene (or the scene it names), with assets from `packFolder`.
     Outcome play(const std::string& packFolder) {
         stage::Files::instance().setSearchPaths({STAGE_FIXTURES_DIR, packFolder});
         Outcome outcome;
@@ -132,7 +136,9 @@ protected:
         });
         stage::Log::setEchoToStderr(false);
         if (GetParam().row.prepare) GetParam().row.prepare();
-        boot(LevelRegistry::instance().makeFirstScene(GetParam().row.level));
+        const LevelRow& row = GetParam().row;
+        LevelRegistry& registry = LevelRegistry::instance();
+        boot(row.startScene ? registry.makeScene(row.startScene) : registry.makeFirstScene(row.level));
         step();
         outcome.complete = GetParam().row.play(*this);
         stage::Log::removeSink(missingSink);
