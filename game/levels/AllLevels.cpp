@@ -1,6 +1,7 @@
 #include "game/levels/AllLevels.h"
 
 #include "game/core/LevelRegistry.h"
+#include "game/levels/makeover/MakeoverLevels.h"
 #include "game/levels/morning/MorningLevels.h"
 #include "game/shell/LevelScreenScenes.h"
 
@@ -12,6 +13,7 @@ void registerAllLevels() {
     LevelRegistry& registry = LevelRegistry::instance();
     registerShellScenes(registry);
     morning::registerLevels(registry);
+    makeover::registerLevels(registry);
 }
 
 }  // namespace game

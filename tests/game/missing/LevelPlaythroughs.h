@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -21,8 +22,14 @@ public:
     virtual void advance(float seconds) = 0;
     // A tap in design-frame points.
     virtual void tap(const stage::Vec2& point) = 0;
+    // A finger put down, moved and lifted, in design-frame points; each takes no time.
+    virtual void press(const stage::Vec2& point) = 0;
+    virtual void moveTo(const stage::Vec2& point) = 0;
+    virtual void lift(const stage::Vec2& point) = 0;
     // The front-most node drawn from the picture or skeleton file, or nullptr.
     virtual stage::Node* nodeDrawnFrom(const std::string& file) = 0;
+    // Every node drawn from the file, back to front.
+    virtual std::vector<stage::Node*> nodesDrawnFrom(const std::string& file) = 0;
     // The centre of the node's box on screen, when it lies in the window.
     virtual std::optional<stage::Vec2> onScreen(const stage::Node* node) = 0;
     virtual bool levelComplete() = 0;
@@ -40,5 +47,7 @@ bool tapUntilLevelComplete(Player& player, const std::function<std::optional<sta
 bool playWakeup(Player& player);
 // Level 3: a tap anywhere whenever the dialogue waits.
 bool playIntroduction(Player& player);
+// Level 9: the eighteen treatment steps, page by page, each tool dragged over the face.
+bool playSpa(Player& player);
 
 }  // namespace game::test

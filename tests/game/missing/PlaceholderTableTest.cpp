@@ -20,6 +20,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "game/core/LevelRegistry.h"
 #include "game/kit/ExitPopup.h"
+#include "game/levels/makeover/MakeoverLevels.h"
 #include "game/levels/morning/MorningLevels.h"
 #include "harness/LevelFixture.h"
 #include "harness/TempFolder.h"
@@ -35,6 +36,7 @@ struct LevelRow {
 constexpr LevelRow kLevels[] = {
     {morning::kWakeupLevel, playWakeup},
     {morning::kIntroLevel, playIntroduction},
+    {makeover::kSpaLevel, playSpa},
 };
 
 enum class Damage { Removed, Emptied };
@@ -145,10 +147,14 @@ protected:
     // Player
     void advance(float seconds) override { Harness::advance(seconds); }
     void tap(const stage::Vec2& point) override { Harness::tap(point); }
+    void press(const stage::Vec2& point) override { Harness::down(point.x, point.y); }
+    void moveTo(const stage::Vec2& point) override { Harness::move(point.x, point.y); }
+    void lift(const stage::Vec2& point) override { Harness::up(point.x, point.y); }
     stage::Node* nodeDrawnFrom(const std::string& file) override {
         std::vector<stage::Node*> nodes = findAllByFile(file);
         return nodes.empty() ? nullptr : nodes.back();
     }
+    std::vector<stage::Node*> nodesDrawnFrom(const std::string& file) override { return findAllByFile(file); }
     std::optional<stage::Vec2> onScreen(const stage::Node* node) override {
         if (!node || !node->getParent()) return std::nullopt;
         stage::Vec2 centre = boxOnScreen(node);

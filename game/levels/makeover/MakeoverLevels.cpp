@@ -1,0 +1,18 @@
+#include "game/levels/makeover/MakeoverLevels.h"
+
+#include "game/core/LevelRegistry.h"
+#include "game/levels/makeover/SpaView.h"
+
+namespace game::makeover {
+
+namespace {
+
+constexpr LevelEntry kLevels[] = {
+    {kSpaLevel, &SpaView::createScene},
+};
+
+}  // namespace
+
+void registerLevels(LevelRegistry& registry) { registry.addLevels(kLevels); }
+
+}  // namespace game::makeover
