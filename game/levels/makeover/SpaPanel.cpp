@@ -45,6 +45,7 @@ void SpaView::createPanel() {
     if (isIphone5) panelLayer_->setPositionY(panelLayer_->getPositionY() - static_cast<float>(I5_Width));
 
     toolPanel_ = createSprite(panelLayer_, kPanel, placed(kPanelPlace));
+    toolPanel_->setTag(kNoTool);
     auto arrow = [this](const char* file, int tag) {
         auto* item = stage::MenuItemImage::create(file, file, [this](stage::Ref* sender) { controlNextPrev(sender); });
         item->setTag(tag);
@@ -70,6 +71,7 @@ void SpaView::createPanelTools() {
     towel_ = addTool(panel, kTowel, kTowelHome, true);
     towel_->setOpacity(kDimmed);
     shower_ = addTool(panel, kShower, kShowerHome, true);
+    shower_->setTag(0);
     maskBottle1_[0] = addTool(panel, kMaskJars[0], kMaskJarPlaces[0], true);
     maskBottle1_[0]->setTag(0);
     maskBrushes_[0] = addTool(panel, getFormatedString(kBrushFormat, 1), kBrushHomes[0], true);

@@ -47,7 +47,9 @@ bool tapUntilLevelComplete(Player& player, const std::function<std::optional<sta
 bool playWakeup(Player& player);
 // Level 3: a tap anywhere whenever the dialogue waits.
 bool playIntroduction(Player& player);
-// Level 9: the eighteen treatment steps, page by page, each tool dragged over the face.
+// Level 9: the eighteen treatment steps, page by page, each tool dragged over the face; and all of
+// them but the last (the steam, on the last page, which is left showing).
 bool playSpa(Player& player);
+void playSpaBeforeTheSteam(Player& player);
 
 }  // namespace game::test

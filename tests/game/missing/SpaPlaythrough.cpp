@@ -171,7 +171,7 @@ void cucumberPage(SpaHand& hand) {
     }
 }
 
-void finishingPage(SpaHand& hand) {
+void finishingTouches(SpaHand& hand) {
     // A hundred rubs in one go.
     if (hand.pick(kBlusher)) {
         hand.rub(kGreenMask, 110);
@@ -181,17 +181,11 @@ void finishingPage(SpaHand& hand) {
         hand.scrub(kGreenMask, 40.0f);
         hand.lift();
     }
-    // Three seconds of steam on her face; lifting the finger then ends the treatment.
-    if (hand.pick(kSteamThumb)) {
-        hand.rub(kGreenMask, 2);
-        hand.hold(3.5f);
-        hand.lift();
-    }
 }
 
 }  // namespace
 
-bool playSpa(Player& player) {
+void playSpaBeforeTheSteam(Player& player) {
     SpaHand hand(player);
     player.advance(kOpening);
     for (int mask = 0; mask < 3; ++mask) {
@@ -205,7 +199,18 @@ bool playSpa(Player& player) {
     hand.nextPage();
     cucumberPage(hand);
     hand.nextPage();
-    finishingPage(hand);
+    finishingTouches(hand);
+}
+
+bool playSpa(Player& player) {
+    playSpaBeforeTheSteam(player);
+    // Three seconds of steam on her face; lifting the finger then ends the treatment.
+    SpaHand hand(player);
+    if (hand.pick(kSteamThumb)) {
+        hand.rub(kGreenMask, 2);
+        hand.hold(3.5f);
+        hand.lift();
+    }
     // The level end waits 2 s before the popup.
     for (float waited = 0.0f; waited < 4.0f && !player.levelComplete(); waited += 0.5f) player.advance(0.5f);
     return player.levelComplete();

@@ -15,6 +15,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "game/kit/ExitPopup.h"
+#include "game/kit/NodeHelpers.h"
 #include "game/levels/makeover/SpaLayout.h"
 #include "game/levels/makeover/SpaPanelLayout.h"
 #include "game/levels/makeover/SpaScript.h"
@@ -39,6 +40,12 @@ protected:
     void TearDown() override {
         log_.reset();
         LevelFixture::TearDown();
+    }
+
+    // A fresh process's state, for the next case of a table.
+    void restart() {
+        TearDown();
+        SetUp();
     }
 
     SpaView* bootSpa() { return bootLevel<SpaView>(); }
