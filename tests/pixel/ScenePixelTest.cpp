@@ -226,6 +226,23 @@ TEST_F(ScenePixelTest, RenderTextureInASquashedLayerShowsAnOnScreenCopyOverTheOr
     EXPECT_TRUE(colorNear(pixelAt(screen, 60, 15), kBlack));
 }
 
+// Drawn into between the frames that show it, a canvas reads back what was drawn last, every time.
+TEST_F(ScenePixelTest, RenderTextureShownEveryFrameReadsBackWhatWasDrawnIntoItSince) {
+    RenderTexture* canvas = RenderTexture::create(768, 1024);
+    canvas->setPosition(kSize / 2.0f, kSize / 2.0f);
+    root()->addChild(canvas);
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        bool red = frame % 2 == 0;
+        canvas->clear(red ? 1.0f : 0.0f, 0, 0, red ? 1.0f : 0.0f);
+        EXPECT_EQ(pixelAt(canvas->newImage(), 280, 330).a, red ? 255 : 0);
+        // A frame as the director draws it, which nothing reads back.
+        beginFrame();
+        root()->visit(*renderer, AffineTransform::IDENTITY);
+        renderer->endFrame();
+    }
+}
+
 TEST_F(ScenePixelTest, RenderTextureSavesAPngWithOrWithoutAlpha) {
     RefPtr<RenderTexture> canvas = RenderTexture::create(8, 4);
     canvas->clear(0, 0.5f, 0, 0.5f);  // premultiplied: green 255 at half alpha
