@@ -116,17 +116,18 @@ private:
 void maskPage(SpaHand& hand, int mask) {
     // The mask painted on until the brush goes back by itself.
     if (hand.pick(getFormatedString(kBrushFormat, mask + 1))) {
-        hand.scrub(kGreenMask, 40.0f);
+        hand.scrub(kGreenMask, 55.0f);
         hand.lift();
     }
     // Rinsed off under the shower, which jumps back once the mask is off.
     if (hand.pick(kShower)) {
-        hand.rub(kGreenMask, 60);
+        hand.rub(kGreenMask, 1);
+        hand.hold(1.0f);
         hand.lift();
     }
     // The drops the rinse left wiped with the towel, which goes back once they are all gone.
     if (hand.pick(kTowel)) {
-        hand.scrub(kGreenMask, 50.0f);
+        hand.scrub(kGreenMask, 60.0f);
         hand.lift();
     }
 }
@@ -147,7 +148,7 @@ void pimplePage(SpaHand& hand) {
 
 void eyesPage(SpaHand& hand) {
     if (hand.pick(kDarkCircleRemover)) {
-        hand.scrub(kEyeDarkPart, 20.0f);
+        hand.scrub(kEyeDarkPart, 25.0f);
         hand.lift();
     }
     // Each stray hair comes out after a few tugs.
@@ -166,7 +167,8 @@ void cucumberPage(SpaHand& hand) {
     }
     // The shower over her eyes washes the slices off a second later.
     if (hand.pick(kShower)) {
-        hand.rub(kFaceTowel, 90);
+        hand.rub(kFaceTowel, 1);
+        hand.hold(1.5f);
         hand.lift();
     }
 }
@@ -178,7 +180,7 @@ void finishingTouches(SpaHand& hand) {
         hand.lift();
     }
     if (hand.pick(kCreamJar)) {
-        hand.scrub(kGreenMask, 40.0f);
+        hand.scrub(kGreenMask, 55.0f);
         hand.lift();
     }
 }

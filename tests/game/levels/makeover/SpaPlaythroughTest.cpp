@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SpaFixture.h"
+#include "SpaStory.h"
 #include "game/core/GameState.h"
 #include "game/levels/makeover/MakeoverLevels.h"
 #include "game/shell/LevelScreen.h"
@@ -17,37 +18,6 @@ namespace game::test {
 namespace {
 
 using namespace spa;
-
-// What tells the story: the voices, the page turns, each step's sound and the level end's.
-std::vector<std::string> story(const std::vector<std::string>& files) {
-    std::set<std::string> told = {kEntryVoice, kEntryVoice2, kPageTurnSound, kStepSound, kLevelDoneSound, kHappyVoice,
-                                  "welldone.mp3"};
-    for (const PickVoice* voice : {&kTowelVoice, &kShowerVoice, &kBrushVoice, &kPimpleVoice, &kMarkVoice,
-                                   &kDarkCircleVoice, &kTweezerVoice, &kBlusherVoice, &kCreamVoice})
-        told.insert(voice->file);
-    std::vector<std::string> kept;
-    for (const std::string& file : files)
-        if (told.count(file)) kept.push_back(file);
-    return kept;
-}
-
-std::vector<std::string> expectedStory() {
-    std::vector<std::string> lines = {kEntryVoice, kEntryVoice2};
-    auto add = [&](std::initializer_list<const char*> files) { lines.insert(lines.end(), files.begin(), files.end()); };
-    for (int mask = 0; mask < 3; ++mask) {
-        add({kBrushVoice.file, kStepSound, kShowerVoice.file, kStepSound, kTowelVoice.file, kStepSound});
-        add({kPageTurnSound});
-    }
-    // One pimple squeezed and its mark wiped; the step counts once every pimple is squeezed.
-    add({kPimpleVoice.file, kMarkVoice.file, kPimpleVoice.file, kStepSound, kMarkVoice.file, kStepSound});
-    add({kPageTurnSound, kDarkCircleVoice.file, kStepSound, kTweezerVoice.file, kStepSound});
-    // Both slices on her eyes, then washed off.
-    add({kPageTurnSound, kStepSound, kStepSound});
-    add({kPageTurnSound, kBlusherVoice.file, kStepSound, kCreamVoice.file, kStepSound});
-    // The steam's step, the level end and its voice, and the popup's cheer.
-    add({kStepSound, kLevelDoneSound, kHappyVoice, "welldone.mp3"});
-    return lines;
-}
 
 class SpaPlaythroughTest : public SpaFixture {};
 
@@ -68,11 +38,8 @@ TEST_F(SpaPlaythroughTest, FromTheLevelNumberToTheLevelCompletePopupAndAgain) {
     EXPECT_EQ(SetFrock, 4);
 
     ASSERT_TRUE(playSpa(*this));
-    EXPECT_EQ(stepsCounted(), (std::vector<int>{kPaintGreen, kRinseGreen, kWipeAfterGreen, kPaintBlue, kRinseBlue,
-                                                kWipeAfterBlue, kPaintWhite, kRinseWhite, kWipeAfterWhite, kPimples,
-                                                kMarks, kDarkCircles, kBrows, kCucumbersOn, kCucumberWash, kBlush,
-                                                kCream, kSteam}));
-    EXPECT_EQ(story(filesPlayed(sceneStart)), expectedStory());
+    EXPECT_EQ(stepsCounted(), kSpaStepOrder);
+    EXPECT_EQ(spaStory(filesPlayed(sceneStart)), expectedSpaStory());
     EXPECT_NE(findByFile(kHappyFace), nullptr) << "she smiles";
     ExitPopup* popup = layerChild<ExitPopup>();
     ASSERT_NE(popup, nullptr);
