@@ -29,6 +29,7 @@ constexpr std::array kCloseFaces = {
     CloseFace{"arial bold", "Arial", "Liberation Sans", true},
     CloseFace{"arial rounded mt bold", "Arial Rounded MT Bold", "Liberation Sans", true},
     CloseFace{"marker felt", "Marker Felt", "DejaVu Sans", true},
+    CloseFace{"stencilstd", "Stencil Std", "DejaVu Sans", true},
     CloseFace{"helvetica", "Helvetica", "Liberation Sans", false},
     CloseFace{"times new roman", "Times New Roman", "Liberation Serif", false},
     CloseFace{"courier new", "Courier New", "Liberation Mono", false},

@@ -92,7 +92,10 @@ void EventDispatcher::pauseEventListenersForTarget(Node* target) {
     if (!target) return;
     if (target->listenerCount_ > 0)
         for (auto& listener : listeners_)
-            if (listener->node_ == target) listener->paused_ = true;
+            if (listener->node_ == target) {
+                listener->paused_ = true;
+                ++listener->interruptions_;
+            }
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* target) {
@@ -187,8 +190,13 @@ void EventDispatcher::beginTouch(int id, const Vec2& location) {
         if (!touchListener->onTouchBegan) continue;
         RefPtr<Node> keepNode(listener->node_);
         event.setCurrentTarget(listener->node_);
+        // Switched off inside its own began counts as during the touch.
+        unsigned interruptions = listener->interruptions_;
         bool claimed = touchListener->onTouchBegan(touch.get(), &event);
-        if (claimed) claimers_.push_back(listener);
+        if (claimed) {
+            listener->interruptionsAtClaim_ = interruptions;
+            claimers_.push_back(listener);
+        }
         if ((claimed && touchListener->isSwallowTouches()) || event.isStopped()) break;
     }
 }
@@ -207,8 +215,9 @@ void EventDispatcher::followTouch(TouchPhase phase, const Vec2& location) {
     DispatchScope scope(*this);
     Event event(Event::Type::Touch);
     for (auto& listener : hearing) {
-        // Disabled, paused or removed since it claimed: the rest of this touch is not its business.
-        if (!deliverable(listener.get())) {
+        // Disabled, paused or removed since it claimed, if only for a while: the rest of this touch is
+        // not its business.
+        if (!deliverable(listener.get()) || listener->interruptions_ != listener->interruptionsAtClaim_) {
             std::erase_if(claimers_, [&](const auto& claimer) { return claimer.get() == listener.get(); });
             continue;
         }

@@ -13,8 +13,12 @@ public:
     enum class Type { TouchOneByOne, Keyboard };
 
     Type getType() const { return type_; }
-    // A disabled listener receives nothing; disabling it during a touch ends that touch for it.
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // A disabled listener receives nothing; disabling it during a touch ends that touch for it, even
+    // when it is enabled again before the touch's next event.
+    void setEnabled(bool enabled) {
+        if (!enabled) ++interruptions_;
+        enabled_ = enabled;
+    }
     bool isEnabled() const { return enabled_; }
     bool isPaused() const { return paused_; }
     bool isRegistered() const { return registered_; }
@@ -32,6 +36,9 @@ private:
     Type type_;
     bool enabled_ = true;
     bool paused_ = false;
+    // Times it was switched off or paused, and that count when it claimed the touch that is down.
+    unsigned interruptions_ = 0;
+    unsigned interruptionsAtClaim_ = 0;
     bool registered_ = false;
     Node* node_ = nullptr;
     int fixedPriority_ = 0;

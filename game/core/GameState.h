@@ -36,18 +36,22 @@ extern bool isIphone;
 extern int LanguageID;
 
 // The look chosen in the make-up and dress-up levels; 0 is the default item, hues are floats.
-extern int SetEyeball;
-extern int SetEyeBrow;
-extern int SetEyeLashes;
-extern int SetEyeshadow;
-extern int SetLiptics;
-extern int SetBlush;
+// Make-up: item n of a category shows its picture n ("Makeupview_Hair%d.png" and so on); 0 is the
+// default picture, or no eye shadow, blusher, earrings or necklace at all. The hues are angles in
+// radians (the make-up's hue slider, 0 to 6.8). The dress-up of the girl reuses hair, earrings and
+// necklace as her own numbers, so a reader range-checks them.
+extern int SetEyeball;    // eye lenses 1..10
+extern int SetEyeBrow;    // 1..8
+extern int SetEyeLashes;  // 1..10, with the closed eye's lashes
+extern int SetEyeshadow;  // 1..10, with the closed eye's shadow
+extern int SetLiptics;    // 1..10
+extern int SetBlush;      // 1..10
 extern float SetHairColor;
 extern float SetEaringColor;
 extern float SetnecklashColor;
-extern int SetHair;
-extern int SetEaring;
-extern int SetNeckless;
+extern int SetHair;      // 1..10
+extern int SetEaring;    // 1..10
+extern int SetNeckless;  // 1..10
 extern int SetTop;
 extern int SetFrock;
 extern int SetPurse;

@@ -31,6 +31,7 @@ enum class BeatKind : uint8_t {
     Effect,          // a sound nothing will stop (playSFX)
     SetAnimation,    // on a skeleton of the cast, replacing what its track holds
     QueueAnimation,  // behind what the skeleton's track holds
+    ClearTracks,     // every track of a skeleton of the cast
     Show,
     Hide,
     Call,      // one of the cast's calls
@@ -56,6 +57,7 @@ struct Beat {
                                          bool loop = false) {
         return {time, BeatKind::QueueAnimation, skeleton, animation, track, loop};
     }
+    static constexpr Beat clear(float time, int skeleton) { return {time, BeatKind::ClearTracks, skeleton}; }
     static constexpr Beat show(float time, int node) { return {time, BeatKind::Show, node}; }
     static constexpr Beat hide(float time, int node) { return {time, BeatKind::Hide, node}; }
     static constexpr Beat call(float time, int call) { return {time, BeatKind::Call, call}; }

@@ -33,6 +33,15 @@ stage::EventDispatcher& dispatcher() { return *stage::Director::getInstance()->g
 
 IntroScreen* IntroScreen::create() { return stage::createAutoreleased<IntroScreen>(); }
 
+IntroScreen* IntroScreen::addTo(stage::Node* scene, float delay, const std::string& text, const std::string& sound,
+                                float duration, stage::FiniteTimeAction* next) {
+    IntroScreen* overlay = create();
+    if (!overlay) return nullptr;
+    scene->addChild(overlay, kSceneZ, kSceneTag);
+    overlay->StartIntroScreen(delay, text, sound, duration, next);
+    return overlay;
+}
+
 stage::Scene* IntroScreen::createScene() { return sceneWith<IntroScreen>(); }
 
 bool IntroScreen::init() {

@@ -25,7 +25,15 @@ namespace game {
 
 class IntroScreen : public stage::Layer {
 public:
+    // Where the scenes put it: over everything of theirs, found again by its tag.
+    static constexpr int kSceneZ = 10000;
+    static constexpr int kSceneTag = 1010;
+
     static IntroScreen* create();
+    // A new overlay on the scene layer at kSceneZ with kSceneTag, started at once; nullptr (and
+    // nothing added) when it cannot be made.
+    static IntroScreen* addTo(stage::Node* scene, float delay, const std::string& text, const std::string& sound,
+                              float duration, stage::FiniteTimeAction* next);
     // A scene holding a new overlay; nothing calls it.
     static stage::Scene* createScene();
 

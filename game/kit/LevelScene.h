@@ -141,6 +141,9 @@ protected:
     // Timer as the row schedules it: every frame or every second.
     void scheduleTimer();
     void stopReminders();
+    // What a first touch does in scenes whose reminders end with it: the line and the reminder
+    // stopped, the count back at 0 and the reminders over for good.
+    void endRemindersForGood();
 
     // The completion particles, made on the layer at z; the phase burst with its sound through
     // them, `delay` seconds from now (nothing before they are made).

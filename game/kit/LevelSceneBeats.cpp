@@ -65,6 +65,11 @@ stage::FiniteTimeAction* LevelScene::beatStep(const Beat& beat, const BeatCast& 
         return stage::CallFunc::create(
             [skeleton, track, name, loop] { skeleton->addAnimation(track, name, loop, 0.0f); });
     }
+    case BeatKind::ClearTracks: {
+        auto* skeleton = dynamic_cast<stage::SkeletonNode*>(castNode(cast, beat));
+        if (!skeleton) return nullptr;
+        return stage::CallFunc::create([skeleton] { skeleton->clearTracks(); });
+    }
     case BeatKind::Show:
     case BeatKind::Hide: {
         stage::Node* node = castNode(cast, beat);

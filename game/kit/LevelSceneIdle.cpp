@@ -34,6 +34,14 @@ void LevelScene::stopReminders() {
     unschedule("Idle_Vocal");
 }
 
+void LevelScene::endRemindersForGood() {
+    stage::Audio& audio = stage::Audio::instance();
+    audio.stopEffect(lineVoiceId_);
+    audio.stopEffect(reminderVoiceId_);
+    idleCounter_ = 0;
+    stopReminders();
+}
+
 void LevelScene::Timer() {
     if (++idleCounter_ <= kTicksBeforeReminders) return;
     unschedule("Timer");

@@ -131,15 +131,21 @@ constexpr LevelVariant kVariants[] = {
     // line stop each other.
     Row("IntroView").pause(Sprite, kSprite, 10, kIdleAndCheck).levelEnd(100000).reminders(Second, 20.0f, 2)
         .timerFromOpening().oneVoice(),
-    Row("ClassView").pause(Sprite, kSprite, 1000, kIdle).startVocal(1.0f).reminders(Second, 20.0f),
+    // The classroom's own shape: a touch restarts the reminder count only once it has reached 6, and a
+    // reminder is spoken as the scene's one voice, stopping the line and stopped by the next.
+    Row("ClassView").pause(Sprite, kSprite, 1000, kIdle).startVocal(1.0f).reminders(Second, 20.0f, 6).oneVoice(),
     Row("Class_Outside").pause(CreateSprite, kCreate, 50, kOpacity).startVocal(1.0f).orientation()
         .reminders(Frame, 20.0f).idle(kOneUnderscore, voiced(2, VoicePrefix::First, "%s_%s.mp3")),
     Row("BasketBall").physics().pause(Sprite, kSprite, 1000, kIdle).startVocal(1.0f)
         .levelEnd(100000, ListenersOnAfter),
+    // Reminders, the catch and the level-up lines are one voice.
     Row("plane_throw").pause(CreateSprite, place(60.0f, 0.0f, 866.42f, 1.0f), 100, kOpacity).startVocal(1.0f)
-        .frameUpdate().orientation().reminders(Frame, 20.0f).idle(voiced(8, VoicePrefix::PerSkeleton, "%s%s.mp3")),
+        .frameUpdate().orientation().reminders(Frame, 20.0f).oneVoice()
+        .idle(voiced(8, VoicePrefix::PerSkeleton, "%s%s.mp3")),
+    // Laid over the classroom, it takes the classroom's squash as a child instead of its own; its
+    // reminders and lines are one voice.
     Row("PlaneCreate_view").pause(CreateSprite, kCreate, 10000, kOpacity).swallow().startVocal(1.0f)
-        .reminders(Frame, 30.0f),
+        .noTallScale().reminders(Frame, 30.0f).oneVoice(),
     // Its idle animations have no voices.
     Row("Teasing_view").pause(CreateSprite, kCreate, 999, kCheck).frameUpdate().orientation().levelEnd(100000)
         .idle(voiced(3, VoicePrefix::None, nullptr)),
@@ -152,8 +158,9 @@ constexpr LevelVariant kVariants[] = {
     Row("AmbulanceInnerView").pause(CreateSprite, kCreate, 10000, kOpacity).orientation()
         .levelEnd(100000, PauseChildrenFirst),
     Row("HospitalView").pause(CreateSprite, kCreate, 10000, kOpacity),
+    // One voice id serves its reminders, thoughts, pick voices and closing lines.
     Row("Hospital_view").pause(CreateSprite, kCreate, 100, kOpacity).startVocal(1.0f).orientation().levelEnd(100000)
-        .reminders(Frame, 30.0f).idle(voiced(2, VoicePrefix::PerSkeleton, "%s_%s.mp3")),
+        .reminders(Frame, 30.0f).oneVoice().idle(voiced(2, VoicePrefix::PerSkeleton, "%s_%s.mp3")),
     Row("chitchat_view").promotion(PromotionCalls::HideShowFalseHide).pause(CreateSprite, kCreate, 100, kCheck)
         .orientation().levelEnd(10000).reminders(Frame, 20.0f).idle(voiced(4, VoicePrefix::PerSkeleton, "%s_%s.mp3")),
     // Its opening line is its own Entry_Sound, 12 s in. Like its tools, the pause button waits while

@@ -1,6 +1,8 @@
 #include "game/levels/AllLevels.h"
 
 #include "game/core/LevelRegistry.h"
+#include "game/levels/classroom/ClassroomLevels.h"
+#include "game/levels/conflict/ConflictLevels.h"
 #include "game/levels/makeover/MakeoverLevels.h"
 #include "game/levels/morning/MorningLevels.h"
 #include "game/shell/LevelScreenScenes.h"
@@ -13,7 +15,9 @@ void registerAllLevels() {
     LevelRegistry& registry = LevelRegistry::instance();
     registerShellScenes(registry);
     morning::registerLevels(registry);
+    conflict::registerLevels(registry);
     makeover::registerLevels(registry);
+    classroom::registerLevels(registry);
 }
 
 }  // namespace game

@@ -32,6 +32,14 @@ std::vector<LevelFixture::Played> LevelFixture::plays(const std::string& file, s
     return found;
 }
 
+std::vector<LevelFixture::Played> LevelFixture::playsOfAny(std::span<const char* const> files, std::size_t from) const {
+    std::vector<Played> found;
+    for (std::size_t i = from; i < timeline_.size(); ++i)
+        for (const char* file : files)
+            if (timeline_[i].file == file) found.push_back(timeline_[i]);
+    return found;
+}
+
 int LevelFixture::frameOf(const std::string& file) const {
     std::vector<Played> found = plays(file);
     return found.empty() ? -1 : found.front().frame;

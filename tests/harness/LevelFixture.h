@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ protected:
     // The timeline: every effect asked for and every stop of all, from SetUp on. A mark is its size.
     const std::vector<Played>& timeline() const { return timeline_; }
     std::vector<Played> plays(const std::string& file, std::size_t from = 0) const;
+    // Every play of any of the files (a scene's reminder lines, say), in order.
+    std::vector<Played> playsOfAny(std::span<const char* const> files, std::size_t from = 0) const;
     int timesPlayed(const std::string& file) const { return static_cast<int>(plays(file).size()); }
     // The frame of the first request, or -1.
     int frameOf(const std::string& file) const;

@@ -33,6 +33,21 @@ Color4B pixelAt(const Image& image, int x, int yFromBottom) {
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 
+GlRenderer* useDesignFrameRenderer() {
+    if (!sharedGlWindow()) return nullptr;
+    auto gl = std::make_unique<GlRenderer>();
+    gl->setDrawableSize(768, 1024);
+    GlRenderer* kept = gl.get();
+    Director::getInstance()->setRenderer(std::move(gl));
+    return kept;
+}
+
+Image lastFrame(GlRenderer& renderer) {
+    auto image = renderer.readFramebuffer();
+    EXPECT_TRUE(image.has_value());
+    return image ? *image : Image{};
+}
+
 ::testing::AssertionResult colorNear(const Color4B& actual, const Color4B& expected, int tolerance) {
     auto near = [tolerance](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) <= tolerance; };
     if (near(actual.r, expected.r) && near(actual.g, expected.g) && near(actual.b, expected.b) &&

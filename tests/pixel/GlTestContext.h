@@ -21,6 +21,12 @@ GlWindow* sharedGlWindow();
 
 Color4B pixelAt(const Image& image, int x, int yFromBottom);
 
+// For a game scene on the director: a GL renderer drawing the 768 × 1024 design frame 1:1 onto the
+// shared window, handed to the director (which owns it); nullptr when GL cannot start.
+GlRenderer* useDesignFrameRenderer();
+// The frame the renderer drew last; design points are pixels.
+Image lastFrame(GlRenderer& renderer);
+
 // Within `tolerance` on every channel.
 ::testing::AssertionResult colorNear(const Color4B& actual, const Color4B& expected, int tolerance = 2);
 

@@ -2,6 +2,7 @@
 
 #include "game/core/LevelRegistry.h"
 #include "game/levels/makeover/SpaView.h"
+#include "game/levels/makeover/Makeup_View.h"
 
 namespace game::makeover {
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr LevelEntry kLevels[] = {
     {kSpaLevel, &SpaView::createScene},
+    {kMakeupLevel, &Makeup_View::createScene},
 };
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "game/kit/Parking.h"
 #include "game/kit/SoundAction.h"
 #include "game/kit/SoundHelpers.h"
+#include "game/levels/makeover/MakeoverFlags.h"
+#include "game/levels/makeover/Makeup_think.h"
 #include "game/levels/makeover/SpaScript.h"
 
 namespace game {
@@ -170,7 +172,8 @@ void SpaView::createEyeCucumbers() {
     rightEyeCucumber_->setOpacity(0);
 }
 
-void SpaView::buildThinkingOverlay() {}
+// The girl thinks aloud of her spa day; the overlay takes itself away after 11 s.
+void SpaView::buildThinkingOverlay() { Makeup_think::buildOver(this, isSpa); }
 
 // --- eyes, voices and reminders ---------------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "game/kit/RandomPick.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
+#include "game/kit/StartHint.h"
 #include "game/levels/morning/IntroIdle.h"
 #include "game/levels/morning/MorningLevels.h"
 
@@ -26,7 +27,6 @@ using namespace intro;
 
 constexpr const char* kMusic = "intro view music.mp3";
 constexpr const char* kSystemFont = "Arial Rounded MT Bold";
-constexpr const char* kHintVoice = "tap anywhere on the screen to continue.mp3";
 constexpr const char* kOpeningVoice = "Hey an interesting conversation is going on.mp3";
 // The dialogue begins this long after the opening line, its first step a second later.
 constexpr float kOpeningToDialogue = 6.0f;
@@ -65,13 +65,7 @@ constexpr ThoughtStyle kThoughtStyle{
     .z = kBubbleZ,
 };
 
-constexpr int kStartHintZ = 1000;
-constexpr const char* kHintHand = "Common_Indication_Hand.png";
-constexpr const char* kHintText = "Tap anywhere\non the screen\nto continue.";
-constexpr DesignPlace kHintPanelPlace{384.0f, 512.0f};
-constexpr DesignPlace kHintHandPlace{384.0f, 300.0f};
-constexpr DesignPlace kHintTextPlace{384.0f, 800.0f};
-constexpr float kHintTextSize = 60.0f;
+constexpr StartHintStyle kStartHint{.z = 1000, .textSize = 60.0f, .handHiddenAtFirst = true};
 
 constexpr int kParticlesZ = 100;
 
@@ -81,7 +75,7 @@ constexpr float kCloudEndX = 1500.0f;
 constexpr float kCloudLow = 848.0f;
 constexpr float kCloudBand = 152.0f;
 
-constexpr Beat kStartHintBeats[] = {Beat::say(kHintVoiceDelay, kHintVoice)};
+constexpr Beat kStartHintBeats[] = {Beat::say(kHintVoiceDelay, StartHint::kVoice)};
 
 enum OpeningCall : int { kBeginDialogue };
 constexpr Beat kOpeningBeats[] = {Beat::call(kOpeningToDialogue, kBeginDialogue)};
@@ -164,36 +158,13 @@ void IntroView::createThinkBubble() {
 
 void IntroView::Create_StartingHint() {
     startHintShown_ = true;
-    startHintLayer_ = stage::Layer::create();
-    addChild(startHintLayer_, kStartHintZ);
-
-    startHintPanel_ = stage::Sprite::create(kStartHintPanel);
-    startHintPanel_->setPosition(fitted(kHintPanelPlace));
-    startHintLayer_->addChild(startHintPanel_);
-
-    float mean = avg();
-    startHintHand_ = stage::Sprite::create(kHintHand);
-    startHintHand_->setPosition(fitted(kHintHandPlace));
-    startHintHand_->setAnchorPoint({0.0f, 1.0f});
-    startHintHand_->setVisible(false);
-    startHintLayer_->addChild(startHintHand_, 1);
-    auto* pulse = stage::Sequence::create(stage::ScaleTo::create(0.3f, mean * 0.8f), stage::DelayTime::create(0.1f),
-                                          stage::ScaleTo::create(0.3f, mean), stage::DelayTime::create(0.3f));
-    startHintHand_->runAction(stage::Sequence::create(stage::DelayTime::create(1.0f), stage::Show::create(),
-                                                      stage::Repeat::create(pulse, stage::kRepeatForever)));
-
-    startHintText_ = stage::Label::createWithSystemFont(kHintText, kSystemFont, kHintTextSize, stage::Size::ZERO,
-                                                        stage::TextHAlignment::CENTER);
-    startHintText_->setPosition(fitted(kHintTextPlace));
-    startHintLayer_->addChild(startHintText_, 1);
-
+    startHint_ = StartHint::add(this, kStartHint);
     runAction(beatSequence(kStartHintBeats, {}));
 }
 
 void IntroView::Hide_StartingHint() {
     startHintShown_ = false;
-    startHintLayer_->stopAllActions();
-    park(startHintLayer_);
+    startHint_.dismiss();
     scheduleOnce([this](float) { Start_Vocal(); }, 1.0f, "Start_Vocal");
 }
 

@@ -9,6 +9,7 @@
 
 #include "game/kit/IdleLoop.h"
 #include "game/kit/LevelScene.h"
+#include "game/kit/StartHint.h"
 #include "game/kit/ThinkBubble.h"
 #include "game/levels/morning/IntroScript.h"
 
@@ -80,10 +81,7 @@ private:
     std::vector<IdleLoop> idleLoops_;  // one per character, in character order
     stage::SkeletonNode* handshake_ = nullptr;
     bool startHintShown_ = false;
-    stage::Layer* startHintLayer_ = nullptr;
-    stage::Sprite* startHintPanel_ = nullptr;
-    stage::Sprite* startHintHand_ = nullptr;
-    stage::Label* startHintText_ = nullptr;
+    StartHint startHint_;
     ThinkBubble thinkBubble_;
     // Parked and never seen: its horizontal scale at exactly 1 is what lets a tap go on.
     stage::Sprite* nextButton_ = nullptr;

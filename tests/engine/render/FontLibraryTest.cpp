@@ -32,6 +32,7 @@ TEST_F(FontLibraryTest, NamesTheGameUsesMapToInstalledFacesOfTheFamilyOrCloseFre
         {"fonts/arial.ttf", "LiberationSans-Regular.ttf"},
         {"Arial Rounded MT Bold", "LiberationSans-Bold.ttf"},
         {"Marker Felt", "DejaVuSans-Bold.ttf"},
+        {"StencilStd.otf", "DejaVuSans-Bold.ttf"},
         {"DejaVu Serif", "DejaVuSerif.ttf"},
     };
     LogCapture log;

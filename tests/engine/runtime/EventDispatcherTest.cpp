@@ -107,6 +107,38 @@ TEST_F(EventDispatcherTest, AListenerDisabledOrPausedDuringATouchHearsNoMoreOfIt
     EXPECT_EQ(log_.size(), 6u);
 }
 
+TEST_F(EventDispatcherTest, AListenerSwitchedOffOnlyBetweenTwoEventsOfATouchHearsNoMoreOfItEither) {
+    Node* a = nodeAt(0);
+    Node* b = nodeAt(0);
+    Node* c = nodeAt(0);
+    auto* disabled = listen("a", true, false, a);
+    listen("b", true, false, b);
+    // c switches itself off as it claims the touch, as a scene busy for a while after a tap does.
+    auto* self = listen("c", true, false, c);
+    self->onTouchBegan = [this, self](Touch*, Event*) {
+        log_.push_back("c:began");
+        self->setEnabled(false);
+        return true;
+    };
+    down(10, 10);
+    disabled->setEnabled(false);
+    disabled->setEnabled(true);
+    b->pause();
+    b->resume();
+    self->setEnabled(true);
+    move(11, 11);
+    up(12, 12);
+    EXPECT_EQ(log_, (Lines{"c:began", "b:began", "a:began"}));
+    // The next touch is heard again.
+    log_.clear();
+    self->onTouchBegan = [this](Touch*, Event*) {
+        log_.push_back("c:began");
+        return true;
+    };
+    touch();
+    EXPECT_EQ(log_.size(), 9u);
+}
+
 TEST_F(EventDispatcherTest, ListenersMayBeRemovedWhileATouchIsDispatched) {
     Node* a = nodeAt(0);
     Node* b = nodeAt(1);

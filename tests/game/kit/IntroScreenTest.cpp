@@ -134,5 +134,19 @@ TEST_F(IntroScreenTest, SceneBeneathGetsNoTouchAndTheBackKeyChangesNothing) {
     EXPECT_EQ(sceneTouches, 1) << "once the overlay is gone the scene hears again";
 }
 
+TEST_F(IntroScreenTest, AddedToASceneItStandsAtItsZAndTagAndHasBegun) {
+    stage::Layer* scene = stage::Layer::create();
+    layer->addChild(scene);
+    IntroScreen* added = IntroScreen::addTo(scene, 1.0f, "Lisa waits in the lobby.", kVoice, 2.0f, nullptr);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(scene->getChildByTag(IntroScreen::kSceneTag), added);
+    EXPECT_EQ(added->getLocalZOrder(), IntroScreen::kSceneZ);
+    EXPECT_EQ(added->getTextLabel()->getString(), "Lisa waits in the lobby.");
+    advanceTo(1.1f);
+    EXPECT_EQ(added->getVoiceId(), lastEffectId(kVoice));
+    advanceTo(3.1f);
+    EXPECT_EQ(scene->getChildByTag(IntroScreen::kSceneTag), nullptr);
+}
+
 }  // namespace
 }  // namespace game::test

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FixturePlayer.h"
 #include "LevelPlaythroughs.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -20,6 +21,8 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "game/core/LevelRegistry.h"
 #include "game/kit/ExitPopup.h"
+#include "game/levels/classroom/ClassroomLevels.h"
+#include "game/levels/conflict/ConflictLevels.h"
 #include "game/levels/makeover/MakeoverLevels.h"
 #include "game/levels/morning/MorningLevels.h"
 #include "harness/LevelFixture.h"
@@ -31,12 +34,20 @@ namespace {
 struct LevelRow {
     int level = 0;
     Playthrough play = nullptr;
+    // Puts back what the level keeps between games, before each one.
+    void (*prepare)() = nullptr;
 };
 
 constexpr LevelRow kLevels[] = {
     {morning::kWakeupLevel, playWakeup},
     {morning::kIntroLevel, playIntroduction},
+    {classroom::kMessageLevel, playClassroom},
+    {conflict::kTeasingLevel, playTeasing},
+    {conflict::kChitchatLevel, playChitchat},
     {makeover::kSpaLevel, playSpa},
+    {makeover::kMakeupLevel, playMakeup},
+    {conflict::kHospitalLevel, playHospital},
+    {classroom::kPlaneLevel, playPlaneGame, preparePlaneGame},
 };
 
 enum class Damage { Removed, Emptied };
@@ -97,7 +108,7 @@ struct Outcome {
     std::set<std::string> warnings;    // "tag: text" of the lines at warning level or above
 };
 
-class PlaceholderTable : public LevelFixture, public Player, public testing::WithParamInterface<Case> {
+class PlaceholderTable : public FixturePlayer<LevelFixture>, public testing::WithParamInterface<Case> {
 protected:
 
     // A fresh process's state, as each case needs.
@@ -120,6 +131,7 @@ protected:
             if (level >= stage::LogLevel::Warning) outcome.warnings.insert(tag + ": " + text);
         });
         stage::Log::setEchoToStderr(false);
+        if (GetParam().row.prepare) GetParam().row.prepare();
         boot(LevelRegistry::instance().makeFirstScene(GetParam().row.level));
         step();
         outcome.complete = GetParam().row.play(*this);
@@ -143,25 +155,6 @@ protected:
         });
         return play(STAGE_ASSET_PACK_DIR);
     }
-
-    // Player
-    void advance(float seconds) override { Harness::advance(seconds); }
-    void tap(const stage::Vec2& point) override { Harness::tap(point); }
-    void press(const stage::Vec2& point) override { Harness::down(point.x, point.y); }
-    void moveTo(const stage::Vec2& point) override { Harness::move(point.x, point.y); }
-    void lift(const stage::Vec2& point) override { Harness::up(point.x, point.y); }
-    stage::Node* nodeDrawnFrom(const std::string& file) override {
-        std::vector<stage::Node*> nodes = findAllByFile(file);
-        return nodes.empty() ? nullptr : nodes.back();
-    }
-    std::vector<stage::Node*> nodesDrawnFrom(const std::string& file) override { return findAllByFile(file); }
-    std::optional<stage::Vec2> onScreen(const stage::Node* node) override {
-        if (!node || !node->getParent()) return std::nullopt;
-        stage::Vec2 centre = boxOnScreen(node);
-        if (centre.x < 0.0f || centre.x > kDesignWidth || centre.y < 0.0f || centre.y > kDesignHeight) return std::nullopt;
-        return centre;
-    }
-    bool levelComplete() override { return findFirst<ExitPopup>() != nullptr; }
 };
 
 TEST_P(PlaceholderTable, TheLevelPlaysToItsEndWithEachOfItsSkeletonFilesDamagedInTurn) {

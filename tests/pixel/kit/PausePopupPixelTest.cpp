@@ -31,11 +31,8 @@ class PausePopupPixelTest : public WakeupFixture {
 protected:
     void SetUp() override {
         WakeupFixture::SetUp();
-        ASSERT_NE(stage::test::sharedGlWindow(), nullptr) << "no OpenGL 3.3 context: " << stage::GlWindow::lastError();
-        auto gl = std::make_unique<stage::GlRenderer>();
-        gl->setDrawableSize(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
-        renderer_ = gl.get();
-        director().setRenderer(std::move(gl));
+        renderer_ = stage::test::useDesignFrameRenderer();
+        ASSERT_NE(renderer_, nullptr) << "no OpenGL 3.3 context: " << stage::GlWindow::lastError();
     }
     void TearDown() override {
         renderer_ = nullptr;
@@ -43,11 +40,7 @@ protected:
     }
 
     // The frame the last step drew; design points are pixels.
-    stage::Image screen() const {
-        auto image = renderer_->readFramebuffer();
-        EXPECT_TRUE(image.has_value());
-        return image ? *image : stage::Image{};
-    }
+    stage::Image screen() const { return stage::test::lastFrame(*renderer_); }
 
     // A picture file the host could have downloaded.
     std::string hostPicture() const {

@@ -64,7 +64,9 @@ TEST_F(IdleTest, ResetIdleVocalActsFromItsRowsThreshold) {
         LevelClass row;
         int threshold;
     };
-    for (Case c : {Case{LevelClass::ClassView, 0}, Case{LevelClass::IntroView, 2}, Case{LevelClass::DressupView, 6}}) {
+    // The classroom waits for 6 like the boy's dress-up: its own scene says so over the shared table.
+    for (Case c : {Case{LevelClass::DinnerView, 0}, Case{LevelClass::IntroView, 2}, Case{LevelClass::DressupView, 6},
+                   Case{LevelClass::ClassView, 6}}) {
         SCOPED_TRACE(levelVariant(c.row).className);
         LevelVariant row = levelVariant(c.row);
         row.frameUpdate = true;

@@ -1,6 +1,6 @@
 // Level 9 on stage, with what its tests do to it: the opening waited out, tools picked and dragged
 // in the scene layer's space, pages turned, and the steps counted from the scene's own log lines.
-// As a Player it plays the whole treatment (tests/game/missing/SpaPlaythrough.cpp).
+// As a Player it plays the whole treatment (tests/game/missing/MakeoverPlaythroughs.cpp).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,13 +20,13 @@
 #include "game/levels/makeover/SpaPanelLayout.h"
 #include "game/levels/makeover/SpaScript.h"
 #include "game/levels/makeover/SpaView.h"
-#include "game/missing/LevelPlaythroughs.h"
+#include "game/missing/FixturePlayer.h"
 #include "harness/LevelFixture.h"
 #include "harness/LogCapture.h"
 
 namespace game::test {
 
-class SpaFixture : public LevelFixture, public Player {
+class SpaFixture : public FixturePlayer<LevelFixture> {
 protected:
     // Past the thinking overlay and the opening lines: the scene takes touches from 17.5 s on.
     static constexpr float kOpening = 18.0f;
@@ -34,12 +34,12 @@ protected:
     static constexpr float kRest = 1.8f;
 
     void SetUp() override {
-        LevelFixture::SetUp();
+        FixturePlayer<LevelFixture>::SetUp();
         log_.emplace(spa::kLogTag);
     }
     void TearDown() override {
         log_.reset();
-        LevelFixture::TearDown();
+        FixturePlayer<LevelFixture>::TearDown();
     }
 
     // A fresh process's state, for the next case of a table.
@@ -93,17 +93,14 @@ protected:
     // followed by a frame.
     void fingerDown(const stage::Node* node) { fingerDown(boxOnScreen(node)); }
     void fingerDown(const stage::Vec2& point) {
+        finger_ = point;
         press(point);
-        step();
     }
     void fingerTo(const stage::Vec2& point) {
-        moveTo(point);
-        step();
+        finger_ = point;
+        slide(point);
     }
-    void fingerUp() {
-        lift(finger_);
-        step();
-    }
+    void fingerUp() { lift(finger_); }
     // The probe moved over a layer point (two moves: the first finds where the tool holds it).
     void probeOver(const stage::Vec2& layerPoint) {
         fingerTo(fingerFor(layerPoint));
@@ -136,34 +133,6 @@ protected:
         return std::find(steps.begin(), steps.end(), step) != steps.end();
     }
     const stage::test::LogCapture& log() const { return *log_; }
-
-    // Player
-    void advance(float seconds) override { LevelFixture::advance(seconds); }
-    void tap(const stage::Vec2& point) override { LevelFixture::tap(point); }
-    void press(const stage::Vec2& point) override {
-        finger_ = point;
-        down(point.x, point.y);
-    }
-    void moveTo(const stage::Vec2& point) override {
-        finger_ = point;
-        move(point.x, point.y);
-    }
-    void lift(const stage::Vec2& point) override {
-        finger_ = point;
-        up(point.x, point.y);
-    }
-    stage::Node* nodeDrawnFrom(const std::string& file) override {
-        std::vector<stage::Node*> nodes = findAllByFile(file);
-        return nodes.empty() ? nullptr : nodes.back();
-    }
-    std::vector<stage::Node*> nodesDrawnFrom(const std::string& file) override { return findAllByFile(file); }
-    std::optional<stage::Vec2> onScreen(const stage::Node* node) override {
-        if (!node || !node->getParent()) return std::nullopt;
-        stage::Vec2 centre = boxOnScreen(node);
-        if (centre.x < 0.0f || centre.x > kDesignWidth || centre.y < 0.0f || centre.y > kDesignHeight) return std::nullopt;
-        return centre;
-    }
-    bool levelComplete() override { return findFirst<ExitPopup>() != nullptr; }
 
     stage::Vec2 finger_;
 

@@ -1,5 +1,5 @@
-// What the spa's playthrough tells, as the harness and the program both hear it: the voices, the
-// page turns, each step's sound and the level end's, in order; and the order of the steps.
+// What the spa's playthrough tells, as the harness and the program both hear it: her thoughts, the
+// voices, the page turns, each step's sound and the level end's, in order; and the order of the steps.
 #pragma once
 
 #include <initializer_list>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/makeover/MakeupThinkScript.h"
 #include "game/levels/makeover/SpaScript.h"
 
 namespace game::test {
@@ -19,6 +20,7 @@ inline std::vector<std::string> spaStory(const std::vector<std::string>& files) 
     for (const PickVoice* voice : {&kTowelVoice, &kShowerVoice, &kBrushVoice, &kPimpleVoice, &kMarkVoice,
                                    &kDarkCircleVoice, &kTweezerVoice, &kBlusherVoice, &kCreamVoice})
         told.insert(voice->file);
+    for (const makeover::ThinkLine& line : makeover::kSpaLines) told.insert(line.voice);
     std::vector<std::string> kept;
     for (const std::string& file : files)
         if (told.count(file)) kept.push_back(file);
@@ -27,7 +29,9 @@ inline std::vector<std::string> spaStory(const std::vector<std::string>& files) 
 
 inline std::vector<std::string> expectedSpaStory() {
     using namespace spa;
-    std::vector<std::string> lines = {kEntryVoice, kEntryVoice2};
+    std::vector<std::string> lines;
+    for (const makeover::ThinkLine& line : makeover::kSpaLines) lines.push_back(line.voice);
+    lines.insert(lines.end(), {kEntryVoice, kEntryVoice2});
     auto add = [&](std::initializer_list<const char*> files) { lines.insert(lines.end(), files.begin(), files.end()); };
     for (int mask = 0; mask < 3; ++mask) {
         add({kBrushVoice.file, kStepSound, kShowerVoice.file, kStepSound, kTowelVoice.file, kStepSound});

@@ -10,6 +10,9 @@
 #include "engine/scene/RenderTexture.h"
 #include "game/core/GameState.h"
 #include "game/kit/ExitPopUp1.h"
+#include "game/levels/makeover/MakeoverFlags.h"
+#include "game/levels/makeover/MakeupThinkScript.h"
+#include "game/levels/makeover/Makeup_think.h"
 
 namespace game::test {
 namespace {
@@ -117,6 +120,24 @@ TEST_F(SpaViewTest, EnteringTheSpaClearsTheDressUpItemsAndKeepsTheFrockAndTheMak
     EXPECT_EQ(SetFrock, 2);
     EXPECT_EQ(SetEyeball, 3);
     EXPECT_FLOAT_EQ(SetHairColor, 0.5f);
+}
+
+TEST_F(SpaViewTest, HerThoughtsOpenTheSpaOverItsTouchesAndGoAfterElevenSeconds) {
+    ASSERT_FALSE(isSpa);
+    bootSpa();
+    Makeup_think* overlay = layerChild<Makeup_think>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getTag(), kModalTag);
+    EXPECT_EQ(overlay->getLocalZOrder(), kModalZ);
+    EXPECT_FALSE(isSpa) << "the overlay took its monologue and put the flag down";
+    ASSERT_TRUE(runUntilPlayed(makeover::kSpaLines[1].voice, 8.0f));
+    EXPECT_EQ(frameOf(makeover::kSpaLines[0].voice), framesIn(2.0f));
+    // A touch on a tool while she thinks never reaches the scene.
+    fingerDown(sprite(kShower));
+    EXPECT_EQ(toolInHand(), kNoTool);
+    fingerUp();
+    runTo(0, 11.1f);
+    EXPECT_EQ(layerChild<Makeup_think>(), nullptr);
 }
 
 TEST_F(SpaViewTest, TheOpeningLinesComeAfterTheOverlayAndHoldTouchesOffUntilTheSecondHasStarted) {

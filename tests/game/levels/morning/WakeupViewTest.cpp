@@ -51,13 +51,7 @@ protected:
             if (stage::Node* found = findByFile(frame)) return found;
         return nullptr;
     }
-    std::vector<Played> reminders() const {
-        std::vector<Played> found;
-        for (const Played& played : timeline())
-            for (const char* line : kReminders)
-                if (played.file == line) found.push_back(played);
-        return found;
-    }
+    std::vector<Played> reminders() const { return playsOfAny(kReminders); }
     std::string currentAnimation() const {
         stage::TrackEntry* entry = awakeGirl()->getCurrent(wakeup::kIdleTrack);
         return entry ? entry->getAnimationName() : std::string();

@@ -1,3 +1,5 @@
+// The makeover levels played as a child plays them.
+//
 // Level 9 as a child plays it: the opening listened to, then page by page each tool picked from the
 // panel and scrubbed over the part of the face it is for until it goes back by itself, or held there
 // while it works. On the pimples' page one pimple is squeezed and its mark wiped before the others
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "LevelPlaythroughs.h"
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Node.h"
 #include "game/kit/NodeHelpers.h"
@@ -20,7 +23,6 @@ namespace {
 
 using namespace spa;
 
-constexpr float kFrame = 1.0f / 60.0f;
 // The thinking overlay (11 s) and the opening lines, until the scene takes touches (17.5 s).
 constexpr float kOpening = 18.0f;
 // After a gesture: the longest rub sound's cool-down (1.6 s) and the tool's slide back.
@@ -42,7 +44,6 @@ public:
         if (!tool) return false;
         finger_ = *tool;
         player_.press(finger_);
-        player_.advance(kFrame);
         // The pick moves the tool once, and with it the probe, if the tool has one.
         probeOffset_.reset();
         if (std::optional<stage::Vec2> probe = at(player_.nodeDrawnFrom(kProbe))) probeOffset_ = finger_ - *probe;
@@ -50,8 +51,7 @@ public:
     }
     void moveTo(const stage::Vec2& point) {
         finger_ = point;
-        player_.moveTo(point);
-        player_.advance(kFrame);
+        player_.slide(point);
     }
     void hold(float seconds) { player_.advance(seconds); }
     void lift() {
@@ -216,6 +216,32 @@ bool playSpa(Player& player) {
     // The level end waits 2 s before the popup.
     for (float waited = 0.0f; waited < 4.0f && !player.levelComplete(); waited += 0.5f) player.advance(0.5f);
     return player.levelComplete();
+}
+
+
+bool playMakeup(Player& player) {
+    auto tapOn = [&](const std::string& file) {
+        if (std::optional<stage::Vec2> point = player.onScreen(player.nodeDrawnFrom(file))) player.tap(*point);
+    };
+    player.advance(1.0f);
+    tapOn("Setting_Skip.png");
+    player.advance(1.0f);
+    // Two category buttons a page: the next page before buttons 3, 5, 7 and 9. Touches are off for
+    // 0.5 s after each button; praise holds back for 2 s, which the level does not need.
+    for (int category = 1; category <= 9; ++category) {
+        if (category > 1 && category % 2 == 1) {
+            tapOn("spa_next-button.png");
+            player.advance(0.6f);
+        }
+        if (category > 1) {
+            tapOn(stage::formatString("Makeupview_MainPanelThumb%d.png", category));
+            player.advance(0.6f);
+        }
+        tapOn(stage::formatString("Makeup_Thumb_%d_1.png", category));
+        player.advance(0.3f);
+    }
+    return tapUntilLevelComplete(
+        player, [&] { return player.onScreen(player.nodeDrawnFrom("Setting_Right.png")); }, 1.0f, 5.0f);
 }
 
 }  // namespace game::test
