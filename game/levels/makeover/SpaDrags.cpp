@@ -129,6 +129,14 @@ stage::Rect SpaView::pimpleTarget(std::size_t i) const {
     return {centre.x - kPimpleTarget / 2.0f, centre.y - kPimpleTarget / 2.0f, kPimpleTarget, kPimpleTarget};
 }
 
+void SpaView::burstPimple(std::size_t i) {
+    playSFX(kPimpleSound);
+    ScreenFit fit = currentFit();
+    const stage::Vec2& design = kPimplePositions[i];
+    pimpleBurst_->setPosition(design.x * fit.kx, design.y * fit.ky - i5());
+    pimpleBurst_->resetSystem();
+}
+
 bool SpaView::dragPimpleRemover() {
     const stage::Vec2 p = touchPoint_;
     ScreenFit fit = currentFit();
@@ -139,10 +147,7 @@ bool SpaView::dragPimpleRemover() {
     stage::Rect probe = toolProbe_->getBoundingBox();
     for (std::size_t i = 0; i < pimples_.size(); ++i) {
         if (pimples_[i]->getTag() != kRaisedPimple || !pimpleTarget(i).intersectsRect(probe)) continue;
-        playSFX(kPimpleSound);
-        const stage::Vec2& design = kPimplePositions[i];
-        pimpleBurst_->setPosition(design.x * fit.kx, design.y * fit.ky - i5());
-        pimpleBurst_->resetSystem();
+        burstPimple(i);
         markRemover_->setOpacity(255);
         pimples_[i]->setTag(kSqueezedPimple);
         pimples_[i]->setTexture(kPimpleMark);
@@ -171,10 +176,7 @@ bool SpaView::dragMarkRemover() {
     stage::Rect probe = toolProbe_->getBoundingBox();
     for (std::size_t i = 0; i < pimples_.size(); ++i) {
         if (pimples_[i]->getTag() != kSqueezedPimple || !pimpleTarget(i).intersectsRect(probe)) continue;
-        playSFX(kPimpleSound);
-        const stage::Vec2& design = kPimplePositions[i];
-        pimpleBurst_->setPosition(design.x * fit.kx, design.y * fit.ky - i5());
-        pimpleBurst_->resetSystem();
+        burstPimple(i);
         pimples_[i]->setTag(kMarkGone);
         pimples_[i]->setScale(0.0f);
         pimpleRings_[i]->setVisible(false);

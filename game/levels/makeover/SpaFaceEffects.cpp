@@ -227,15 +227,19 @@ void SpaView::rinseDone() {
     if (pg < kMaskSteps.size() && stepDone(kMaskSteps[pg])) ToolCompleteFun(kRinseSteps[pg]);
     showButtons();
     openEye();
-    stage::Audio::instance().stopEffect(machineSoundId_);
-    unschedule("SHOWER");
     // The shower goes back to the panel while the finger may still be down; its release finds no tool.
     shower_->setTexture(kShower);
-    shower_->runAction(stage::Sequence::create(stage::MoveTo::create(0.0f, placed(kShowerHome)),
+    putShowerBack(0.0f);
+    setTool(kNoTool);
+}
+
+void SpaView::putShowerBack(float moveTime) {
+    stage::Audio::instance().stopEffect(machineSoundId_);
+    unschedule("SHOWER");
+    shower_->runAction(stage::Sequence::create(stage::MoveTo::create(moveTime, placed(kShowerHome)),
                                                ImageChange::create(kShower), ZorderLocal::create(0)));
     showerSpray_->stopSystem();
     showerSpray_->setVisible(false);
-    setTool(kNoTool);
 }
 
 // --- the cucumber wash and the steam ----------------------------------------------------------------
@@ -266,12 +270,7 @@ void SpaView::cucumberVisibleFun() {
     openEye();
     // The wash puts back only the shower that did it.
     if (tool() != kShowerTool) return;
-    stage::Audio::instance().stopEffect(machineSoundId_);
-    unschedule("SHOWER");
-    shower_->runAction(stage::Sequence::create(stage::MoveTo::create(kShowerBackTime, placed(kShowerHome)),
-                                               ImageChange::create(kShower), ZorderLocal::create(0)));
-    showerSpray_->stopSystem();
-    showerSpray_->setVisible(false);
+    putShowerBack(kShowerBackTime);
     setTool(kNoTool);
 }
 

@@ -130,26 +130,21 @@ bool SpaView::pickTool(stage::Touch* touch, stage::Event* event) {
         moveOnce();
         return true;
     }
-    if (boxContains(pimpleRemover_, p) && idle(pimpleRemover_)) {
-        sayPickVoice(kPimpleVoice);
+    // The removers: the rings show on the pimples each can work on.
+    auto pickRemover = [&](stage::Sprite* remover, int id, const PickVoice& voice, const char* picture, int ringed) {
+        sayPickVoice(voice);
         playSFX(kPanelTap);
         toolProbe_->setScale(kPickProbeScale);
-        inHand(pimpleRemover_, kPimpleTool, kPimpleRemoverInUse);
+        inHand(remover, id, picture);
         for (std::size_t i = 0; i < pimples_.size(); ++i)
-            if (pimples_[i]->getTag() == kRaisedPimple) pimpleRings_[i]->setVisible(true);
+            if (pimples_[i]->getTag() == ringed) pimpleRings_[i]->setVisible(true);
         moveOnce();
         return true;
-    }
-    if (boxContains(markRemover_, p) && idle(markRemover_) && markRemover_->getOpacity() == 255) {
-        sayPickVoice(kMarkVoice);
-        playSFX(kPanelTap);
-        toolProbe_->setScale(kPickProbeScale);
-        inHand(markRemover_, kMarkTool, kMarkRemoverInUse);
-        for (std::size_t i = 0; i < pimples_.size(); ++i)
-            if (pimples_[i]->getTag() == kSqueezedPimple) pimpleRings_[i]->setVisible(true);
-        moveOnce();
-        return true;
-    }
+    };
+    if (boxContains(pimpleRemover_, p) && idle(pimpleRemover_))
+        return pickRemover(pimpleRemover_, kPimpleTool, kPimpleVoice, kPimpleRemoverInUse, kRaisedPimple);
+    if (boxContains(markRemover_, p) && idle(markRemover_) && markRemover_->getOpacity() == 255)
+        return pickRemover(markRemover_, kMarkTool, kMarkVoice, kMarkRemoverInUse, kSqueezedPimple);
     if (boxContains(darkCircleRemover_, p) && idle(darkCircleRemover_) && darkCircleRemover_->getOpacity() == 255) {
         closeEye();
         toolProbe_->setScale(kDarkCircleProbeScale);
@@ -281,15 +276,10 @@ void SpaView::releaseTool() {
     case kShowerTool:
         park(applyHand_);
         if (!leftCucumberOn_ && !rightCucumberOn_) openEye();
-        stage::Audio::instance().stopEffect(machineSoundId_);
-        unschedule("SHOWER");
         // A wash still to come belongs to this drag of the shower.
         unschedule("cucumberVisibleFun");
         shower_->setTexture(kShower);
-        shower_->runAction(stage::Sequence::create(stage::MoveTo::create(0.0f, placed(kShowerHome)),
-                                                   ImageChange::create(kShower), ZorderLocal::create(0)));
-        showerSpray_->stopSystem();
-        showerSpray_->setVisible(false);
+        putShowerBack(0.0f);
         break;
     case kBrushTool:
         openEye();

@@ -31,11 +31,6 @@ using namespace spa;
 
 namespace {
 
-stage::Vec2 windowCentre() {
-    stage::Size window = windowSize();
-    return {window.width / 2.0f, window.height / 2.0f};
-}
-
 // A design point of a list, fitted, on the scene layer: I5_Width lower, like the face layer.
 stage::Vec2 onSceneLayer(const stage::Vec2& design) {
     return fitted(DesignPlace{design.x, design.y, -1.0f});

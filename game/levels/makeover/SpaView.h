@@ -136,12 +136,16 @@ private:
     void dragSteam();
     // The square around pimple i, in the scene layer's space like the probe.
     stage::Rect pimpleTarget(std::size_t i) const;
+    // A pimple squeezed or its mark wiped: its sound and burst.
+    void burstPimple(std::size_t i);
 
     // The effects.
     void drawFaceCopy();
     void drawDarkCircleCopy();
     void rinseFrame();
     void rinseDone();
+    // The shower back to the panel in the time given, its loop, rinse and spray stopped.
+    void putShowerBack(float moveTime);
     stage::Sprite* panelTool(spa::PanelTool tool) const;
 
     // The face.

@@ -24,15 +24,6 @@ namespace game {
 
 using namespace wakeup;
 
-namespace {
-
-stage::Vec2 windowCentre() {
-    stage::Size window = windowSize();
-    return {window.width / 2.0f, window.height / 2.0f};
-}
-
-}  // namespace
-
 stage::Scene* Wakeup_View::createScene() { return createSceneOf<Wakeup_View>(); }
 
 std::string Wakeup_View::backgroundMusic() const { return "wakeup view music.mp3"; }
