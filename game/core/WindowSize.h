@@ -9,7 +9,7 @@ namespace game {
 
 inline stage::Size windowSize() { return stage::Director::getInstance()->getWinSize(); }
 
-// Where full-window pictures and canvases stand.
+// Where full-window pictures stand.
 inline stage::Vec2 windowCentre() {
     stage::Size window = windowSize();
     return {window.width / 2.0f, window.height / 2.0f};

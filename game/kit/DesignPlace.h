@@ -13,6 +13,8 @@ struct DesignPlace {
     float yI5 = 0.0f;    // times I5_Width, added to y after fitting
     float xI5 = 0.0f;    // times I5_Width, added to x after fitting
     float tallY = 0.0f;  // added to y after fitting, only while the tall layout is on
+    float addX = 0.0f;   // added to x after fitting
+    float addY = 0.0f;   // added to y after fitting
 };
 
 // (x · kx, y · ky) for the window the director reports now, plus the unconverted terms.

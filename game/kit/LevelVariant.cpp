@@ -122,8 +122,9 @@ constexpr DesignPlace place(float x, float xI5, float y, float yI5, float tallY 
 constexpr LevelVariant kVariants[] = {
     Row("Wakeup_View").pause(CreateSprite, kCreate, 100, kCheck).noDispatcher().frameUpdate().levelEnd(10000)
         .reminders(Frame, 20.0f),
+    // One voice id carries the bath's lines, its tool prompts and its reminders.
     Row("Bath_view2").pause(CreateSprite, kCreate, 100, kCheck).startVocal(1.0f).orientation()
-        .reminders(Frame, 20.0f).idle(kOneUnderscore),
+        .reminders(Frame, 20.0f).oneVoice().idle(kOneUnderscore),
     Row("Get_ready").pause(CreateSprite, kCreate, 50, kOpacity).startVocal(1.0f).orientation().levelEnd(100000)
         .idle(kOneUnderscore),
     // Where the level differs from the shared shape: the first touch only takes the start hint away,

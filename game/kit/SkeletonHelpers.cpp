@@ -24,11 +24,6 @@ stage::SkeletonNode* placeSkeleton(stage::Node* parent, stage::SkeletonNode* ske
     return skeleton;
 }
 
-void setSlotAlpha(stage::SkeletonNode* skeleton, const std::string& slotName, float alpha) {
-    if (!skeleton) return;
-    if (stage::Slot* slot = skeleton->findSlot(slotName)) slot->color.a = alpha;
-}
-
 // Calls `change` with each matching slot's index, in setup order.
 template <class Change>
 void forSlotsContaining(stage::SkeletonNode* skeleton, const std::string& text, Change change) {
@@ -44,6 +39,11 @@ bool containsTap(std::string name) {
 }
 
 }  // namespace
+
+void setSlotAlpha(stage::SkeletonNode* skeleton, const std::string& slotName, float alpha) {
+    if (!skeleton) return;
+    if (stage::Slot* slot = skeleton->findSlot(slotName)) slot->color.a = alpha;
+}
 
 stage::SkeletonNode* createSkeletonAnimation(stage::Node* parent, const std::string& jsonFile,
                                              const std::string& atlasFile, float scale, const stage::Vec2& position,

@@ -24,7 +24,8 @@ stage::SkeletonNode* createSkeletonAnimation(stage::Node* parent, const std::str
 stage::SkeletonNode* createSkeletonAnimationWithData(stage::Node* parent, stage::SkeletonData* data, float scale,
                                                      const stage::Vec2& position, int z);
 
-// By exact name.
+// By exact name; setSlotAlpha fades a slot part way (0 to 1).
+void setSlotAlpha(stage::SkeletonNode* skeleton, const std::string& slotName, float alpha);
 void ShowSlot(stage::SkeletonNode* skeleton, const std::string& slotName);
 void HideSlot(stage::SkeletonNode* skeleton, const std::string& slotName);
 // Every slot whose name contains the text (case-sensitive; "" matches all). Showing logs

@@ -66,6 +66,7 @@ struct ParticleSpec {
     double radialAccel{0}, tangentialAccel{0};
     double startRadius{100}, endRadius{0};
     double spin{90}, spinVariance{0};
+    double atX{0}, atY{0};   // where the file places the emitter, in its parent's space
     double sourceVarianceX{0}, sourceVarianceY{0};
     double startSize{32}, endSize{8};
     Rgba startColour{};

@@ -188,7 +188,7 @@ AnimationSpec animationItem(const Item& item, const SourceLine& where) {
 }
 
 const std::set<std::string> kParticleKeys = {"max", "life", "duration", "angle", "speed", "gravity", "accel",
-                                             "radius", "spin", "source", "size", "colour", "color", "end",
+                                             "radius", "spin", "at", "source", "size", "colour", "color", "end",
                                              "blend", "texture"};
 
 void Parser::particle(const std::vector<Token>& tokens) {
@@ -228,6 +228,7 @@ void Parser::particle(const std::vector<Token>& tokens) {
     fields.numbers("accel", p.radialAccel, &p.tangentialAccel);
     fields.numbers("radius", p.startRadius, &p.endRadius);
     fields.numbers("spin", p.spin, &p.spinVariance);
+    if (fields.list("at", 2, 2)) fields.numbers("at", p.atX, &p.atY);
     fields.numbers("source", p.sourceVarianceX, &p.sourceVarianceY);
     if (fields.numbers("size", p.startSize, &p.endSize) && p.startSize <= 0) throw LineError("size must be above 0");
     p.startColour = fields.colour().value_or(nameColour(name));

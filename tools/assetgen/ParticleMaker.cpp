@@ -121,8 +121,8 @@ std::vector<Output> makeParticle(const Entry& entry, const ParticleSpec& p, Make
     plist.real("particleLifespanVariance", p.lifeVariance);
     plist.real("angle", p.angle);
     plist.real("angleVariance", p.angleVariance);
-    plist.real("sourcePositionx", 0);
-    plist.real("sourcePositiony", 0);
+    plist.real("sourcePositionx", p.atX);
+    plist.real("sourcePositiony", p.atY);
     plist.real("sourcePositionVariancex", p.sourceVarianceX);
     plist.real("sourcePositionVariancey", p.sourceVarianceY);
     plist.real("speed", radial ? 0 : p.speed);

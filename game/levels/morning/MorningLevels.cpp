@@ -1,6 +1,8 @@
 #include "game/levels/morning/MorningLevels.h"
 
 #include "game/core/LevelRegistry.h"
+#include "game/levels/morning/Bath_view2.h"
+#include "game/levels/morning/Get_ready.h"
 #include "game/levels/morning/IntroView.h"
 #include "game/levels/morning/Wakeup_View.h"
 
@@ -10,11 +12,19 @@ namespace {
 
 constexpr LevelEntry kLevels[] = {
     {kWakeupLevel, &Wakeup_View::createScene},
+    {kBathLevel, &Bath_view2::createScene},
     {kIntroLevel, &IntroView::createScene},
+};
+
+constexpr SceneEntry kScenes[] = {
+    {"Get_ready", &Get_ready::createScene},
 };
 
 }  // namespace
 
-void registerLevels(LevelRegistry& registry) { registry.addLevels(kLevels); }
+void registerLevels(LevelRegistry& registry) {
+    registry.addLevels(kLevels);
+    registry.addScenes(kScenes);
+}
 
 }  // namespace game::morning

@@ -15,7 +15,7 @@ TEST(ManifestParser, ReadsOneLineOfEveryKind) {
         "picture \"Wakwup_pillow.png\" 200x120   # trailing comment\n"
         "picture \"bg.jpg\" 768x1024 colour=#88ccff\n"
         "pattern \"Frame_%02d.png\" 8..10 50x40\n"
-        "particle \"stars.plist\" radial max=30 radius=80,5 spin=45 texture=\"bg.jpg\" colour=#ff000080\n"
+        "particle \"stars.plist\" radial max=30 radius=80,5 spin=45 at=524,641 texture=\"bg.jpg\" colour=#ff000080\n"
         "music \"theme.mp3\" 6.5\n"
         "effect \"common pick.mp3\"\n"
         "voice \"Let's \\\"go\\\".mp3\"\n"
@@ -41,6 +41,8 @@ TEST(ManifestParser, ReadsOneLineOfEveryKind) {
     EXPECT_EQ(particle.maxParticles, 30);
     EXPECT_DOUBLE_EQ(particle.startRadius, 80);
     EXPECT_DOUBLE_EQ(particle.endRadius, 5);
+    EXPECT_DOUBLE_EQ(particle.atX, 524);
+    EXPECT_DOUBLE_EQ(particle.atY, 641);
     EXPECT_DOUBLE_EQ(particle.duration, -1);
     EXPECT_EQ(particle.texture, "bg.jpg");
     EXPECT_EQ(particle.startColour, (Rgba{255, 0, 0, 128}));
@@ -168,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"particle \"a.plist\" gravity radius=10\n", 1, "\"radius\" is for radial emitters"},
         BadLine{"particle \"a.plist\" gravity duration=0\n", 1, "-1 for endless"},
         BadLine{"particle \"a.plist\" gravity max=2.5\n", 1, "whole number"},
+        BadLine{"particle \"a.plist\" gravity at=10\n", 1, "\"at\" takes 2 values"},
         BadLine{"particle \"a.plist\" gravity life=abc\n", 1, "life must be a number, got \"abc\""},
         BadLine{"particle \"a.plist\" gravity texture=a.png\n", 1, "quoted picture file name"},
         BadLine{"music \"a.mp3\" 0.5\n", 1, "music length \"0.5\" out of range 1..60"},

@@ -155,6 +155,7 @@ TEST_F(ThePack, ParticleFilesReadAsTheirEmittersAndBurstOrLast) {
         EXPECT_EQ(config.maxParticles, spec.maxParticles);
         EXPECT_FLOAT_EQ(config.duration, static_cast<float>(spec.duration));
         EXPECT_FLOAT_EQ(config.lifespan.base, static_cast<float>(spec.life));
+        EXPECT_EQ(config.sourcePosition, stage::Vec2(static_cast<float>(spec.atX), static_cast<float>(spec.atY)));
         if (spec.texture.empty()) {
             std::string why;
             const auto picture = stage::unpackEmbeddedPicture(config.textureImageData, why);

@@ -76,9 +76,13 @@ TEST_F(SkeletonHelpersTest, ExactSwitchesSetAlphaOnlyAndUnknownNamesAreANoOp) {
     ShowSlot(dress, "shoes");
     EXPECT_EQ(shoes->color.a, 1.0f) << "back to 1, not to the alpha it had";
     EXPECT_EQ(shoes->color.r, 0.2f);
+    setSlotAlpha(dress, "shoes", 0.3f);
+    EXPECT_EQ(shoes->color.a, 0.3f) << "part way";
+    EXPECT_EQ(shoes->color.g, 0.3f);
     stage::test::LogCapture log;
     ShowSlot(dress, "hat");
     HideSlot(nullptr, "shoes");
+    setSlotAlpha(nullptr, "shoes", 0.5f);
     EXPECT_TRUE(log.has("hat"));
 }
 

@@ -55,6 +55,9 @@ bool tapUntilLevelComplete(Player& player, const std::function<std::optional<sta
 
 // Level 1: the girl is tapped until she wakes.
 bool playWakeup(Player& player);
+// Level 2: the faucet, the dish and the gel dragged into the tub, each tool scrubbed over the girl's
+// face or hair in turn, the drain, then the next button until the end.
+bool playBath(Player& player);
 // Level 3: a tap anywhere whenever the dialogue waits.
 bool playIntroduction(Player& player);
 // Level 6: a tap on Next until the teasing begins.

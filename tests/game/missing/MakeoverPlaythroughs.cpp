@@ -70,15 +70,24 @@ public:
         probeOffset_ = finger_ + miss - point;
         moveTo(point + *probeOffset_);
     }
-    // The probe over the node's box on screen, row by row, `step` apart.
-    void scrub(const std::string& file, float step) {
+    // Whether some node drawn from the file stands in the window.
+    bool shows(const std::string& file) {
+        for (stage::Node* node : player_.nodesDrawnFrom(file))
+            if (at(node)) return true;
+        return false;
+    }
+    // The probe over the node's box on screen, row by row, `step` apart, until the tool in the hand
+    // (the picture given) is seen no more: its work done, it went back.
+    void scrub(const std::string& file, float step, const std::string& inHand) {
         stage::Node* area = player_.nodeDrawnFrom(file);
         if (!area || !at(area)) return;
         stage::Rect box = area->getParent()->getNodeToWorldTransform().apply(area->getBoundingBox());
         bool rightwards = true;
         for (float y = box.getMinY(); y <= box.getMaxY(); y += step) {
-            for (float along = 0.0f; along <= box.size.width; along += step)
+            for (float along = 0.0f; along <= box.size.width; along += step) {
+                if (!shows(inHand)) return;
                 probeTo({rightwards ? box.getMinX() + along : box.getMaxX() - along, y});
+            }
             rightwards = !rightwards;
         }
     }
@@ -93,11 +102,13 @@ public:
             for (int i = 1; i < moves; ++i) moveTo(finger_ + stage::Vec2{i % 2 ? 2.0f : -2.0f, 0.0f});
         }
     }
-    // The finger on the node (offset on screen), wiggling there for the given number of frames.
-    void rub(const std::string& file, int frames, const stage::Vec2& offset = {}) {
+    // The finger on the node (offset on screen), wiggling there for the given number of frames or
+    // until the tool in the hand (the picture given) is seen no more.
+    void rub(const std::string& file, int frames, const stage::Vec2& offset = {}, const std::string& inHand = "") {
         std::optional<stage::Vec2> place = at(player_.nodeDrawnFrom(file));
         if (!place) return;
-        for (int i = 0; i < frames; ++i) moveTo(*place + offset + stage::Vec2{i % 2 ? 3.0f : -3.0f, 0.0f});
+        for (int i = 0; i < frames && (inHand.empty() || shows(inHand)); ++i)
+            moveTo(*place + offset + stage::Vec2{i % 2 ? 3.0f : -3.0f, 0.0f});
     }
 
     void nextPage() {
@@ -116,7 +127,7 @@ private:
 void maskPage(SpaHand& hand, int mask) {
     // The mask painted on until the brush goes back by itself.
     if (hand.pick(getFormatedString(kBrushFormat, mask + 1))) {
-        hand.scrub(kGreenMask, 55.0f);
+        hand.scrub(kGreenMask, 38.0f, getFormatedString(kBrushInUseFormat, mask + 1));
         hand.lift();
     }
     // Rinsed off under the shower, which jumps back once the mask is off.
@@ -125,9 +136,9 @@ void maskPage(SpaHand& hand, int mask) {
         hand.hold(1.0f);
         hand.lift();
     }
-    // The drops the rinse left wiped with the towel, which goes back once they are all gone.
+    // The drops the rinse left wiped with the towel, one after the other; it goes back with the last.
     if (hand.pick(kTowel)) {
-        hand.scrub(kGreenMask, 60.0f);
+        hand.visitEach(kDrop, 1);
         hand.lift();
     }
 }
@@ -148,7 +159,7 @@ void pimplePage(SpaHand& hand) {
 
 void eyesPage(SpaHand& hand) {
     if (hand.pick(kDarkCircleRemover)) {
-        hand.scrub(kEyeDarkPart, 25.0f);
+        hand.scrub(kEyeDarkPart, 20.0f, kDarkCircleRemoverInUse);
         hand.lift();
     }
     // Each stray hair comes out after a few tugs.
@@ -176,11 +187,12 @@ void cucumberPage(SpaHand& hand) {
 void finishingTouches(SpaHand& hand) {
     // A hundred rubs in one go.
     if (hand.pick(kBlusher)) {
-        hand.rub(kGreenMask, 110);
+        hand.rub(kGreenMask, 110, {}, kBlusherInUse);
         hand.lift();
     }
+    // The cream goes on with the hand, which goes away once the face is covered.
     if (hand.pick(kCreamJar)) {
-        hand.scrub(kGreenMask, 55.0f);
+        hand.scrub(kGreenMask, 38.0f, kHand);
         hand.lift();
     }
 }

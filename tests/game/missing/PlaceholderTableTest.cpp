@@ -40,6 +40,7 @@ struct LevelRow {
 
 constexpr LevelRow kLevels[] = {
     {morning::kWakeupLevel, playWakeup},
+    {morning::kBathLevel, playBath},
     {morning::kIntroLevel, playIntroduction},
     {classroom::kMessageLevel, playClassroom},
     {conflict::kTeasingLevel, playTeasing},

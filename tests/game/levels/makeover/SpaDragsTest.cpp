@@ -220,7 +220,7 @@ TEST_F(SpaDragsTest, TheTweezerPlucksAHairOnTheSixthTugAndTheEighthHairIsTheStep
     probeOver(hair->getPosition() + stage::Vec2{-60.0f, 0.0f});
     for (int tug = 1; tug <= 6; ++tug) {
         EXPECT_EQ(hair->getTag(), kBrowHairOnFace) << "tug " << tug;
-        fingerTo(fingerFor(hair->getPosition() + stage::Vec2{-20.0f, 0.0f}));
+        fingerTo(fingerFor(hair->getPosition()));
         fingerTo(fingerFor(hair->getPosition() + stage::Vec2{-60.0f, 0.0f}));
     }
     EXPECT_EQ(hair->getTag(), 0) << "plucked on the sixth";
