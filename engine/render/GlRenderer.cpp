@@ -367,6 +367,9 @@ std::optional<Image> GlRenderer::readRenderTarget(Texture2D* target) {
     GLuint framebuffer = textures_->framebufferFor(target);
     boundTexture_ = 0;
     if (!framebuffer) return std::nullopt;
+    // Everything queued for the texture (a clear after a frame that showed it) is done before it is
+    // read: otherwise the driver may hand back its pixels from before.
+    glFinish();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     auto image = readBound(target->getPixelsWide(), target->getPixelsHigh());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.back().framebuffer);

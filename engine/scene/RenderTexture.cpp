@@ -59,9 +59,14 @@ void RenderTexture::drawNode(Node* node, Placement placement) {
     if (!target || !node) return;
     bool wasDrawing = drawing_;
     begin();
-    AffineTransform parentToWorld = AffineTransform::IDENTITY;
-    if (placement == Placement::OnScreen && node->getParent()) parentToWorld = node->getParent()->getNodeToWorldTransform();
-    node->visit(*target, parentToWorld);
+    AffineTransform parentToTexture = AffineTransform::IDENTITY;
+    if (placement == Placement::OnScreen) {
+        if (node->getParent()) parentToTexture = node->getParent()->getNodeToWorldTransform();
+        // A texture shown in a scene is itself drawn through its ancestors: the screen is mapped
+        // back through them, so that the copy covers the original.
+        if (getParent()) parentToTexture = getWorldToNodeTransform() * parentToTexture;
+    }
+    node->visit(*target, parentToTexture);
     if (!wasDrawing) end();
 }
 

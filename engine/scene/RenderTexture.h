@@ -22,7 +22,9 @@ public:
         // With its own transform relative to its parent: the texture's origin stands for the parent's.
         RelativeToParent,
         // As it stands on screen, through every ancestor's transform (scene squash included): a
-        // window-sized texture lines up with what the player sees.
+        // window-sized texture lines up with what the player sees. A texture that stands in a scene
+        // itself takes the screen back through its own ancestors, so that the copy it shows covers
+        // the original whatever squashes or moves them; one that stands nowhere holds the screen.
         OnScreen,
     };
 

@@ -167,8 +167,9 @@ constexpr LevelVariant kVariants[] = {
         .reminders(Frame, 30.0f).oneVoice().idle(voiced(2, VoicePrefix::PerSkeleton, "%s_%s.mp3")),
     Row("chitchat_view").promotion(PromotionCalls::HideShowFalseHide).pause(CreateSprite, kCreate, 100, kCheck)
         .orientation().levelEnd(10000).reminders(Frame, 20.0f).idle(voiced(4, VoicePrefix::PerSkeleton, "%s_%s.mp3")),
-    // Its opening line is its own Entry_Sound, 12 s in.
-    Row("SpaView").pause(CreateSprite, place(60.0f, 0.0f, 962.0f, 1.0f), 1000, kIdle).pauseButtonSound()
+    // Its opening line is its own Entry_Sound, 12 s in. Like its tools, the pause button waits while
+    // the scene or its background is busy (the opening lines, a rub sound's cool-down).
+    Row("SpaView").pause(CreateSprite, place(60.0f, 0.0f, 962.0f, 1.0f), 1000, kIdleAndCheck).pauseButtonSound()
         .levelEnd(100000, ListenersOnAfter).reminders(Frame, 20.0f),
     // The button's y gains three rows of 44 in the tall layout.
     Row("Makeup_View").pause(CreateSprite, place(230.0f, -1.0f, 960.0f, 0.0f, 3.0f * 44.0f), 10000, kCheck)

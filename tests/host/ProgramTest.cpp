@@ -19,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/LevelRegistry.h"
+#include "game/levels/AllLevels.h"
 #include "harness/LogCapture.h"
 #include "harness/ProgramRun.h"
 #include "host/CommandLine.h"
@@ -222,11 +223,19 @@ TEST_F(ProgramTest, BadReplaysTracesAndStartsEndWithStatusTwoAndSayWhy) {
         EXPECT_EQ(run(said), host::kExitUsage) << c.message;
         EXPECT_NE(said.find(c.message), std::string::npos) << said;
     }
+    // A level no folder registers yet, while there is one.
+    game::LevelRegistry& registry = game::LevelRegistry::instance();
+    game::registerAllLevels();
+    int unbuilt = 0;
+    for (int level = game::LevelRegistry::kFirstLevel; level <= game::LevelRegistry::kLastLevel && !unbuilt; ++level)
+        if (!registry.hasLevel(level)) unbuilt = level;
+    registry.clear();
+    if (!unbuilt) return;
     options.startClass.clear();
-    options.level = 9;
+    options.level = unbuilt;
     std::string said;
     EXPECT_EQ(run(said), host::kExitUsage);
-    EXPECT_NE(said.find("level 9 is not in this build"), std::string::npos) << said;
+    EXPECT_NE(said.find("level " + std::to_string(unbuilt) + " is not in this build"), std::string::npos) << said;
 }
 
 TEST_F(ProgramTest, TraceHasEveryLogLineWithItsLevelAndStderrThoseFromTheChosenLevel) {

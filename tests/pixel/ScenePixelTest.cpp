@@ -198,6 +198,51 @@ TEST_F(ScenePixelTest, RenderTextureDrawsANodeRelativeToItsParentOrAsOnScreen) {
     }
 }
 
+// A canvas laid over a squashed, shifted layer, and a copy of a node of a lowered sibling drawn into
+// it as on screen: the copy covers the original, which can then go.
+TEST_F(ScenePixelTest, RenderTextureInASquashedLayerShowsAnOnScreenCopyOverTheOriginal) {
+    Node* layer = Node::create();
+    layer->setPosition(10, 0);
+    layer->setScale(1.0f, 0.5f);
+    root()->addChild(layer);
+    RenderTexture* canvas = RenderTexture::create(kSize, kSize);
+    canvas->setPosition(kSize / 2.0f, kSize / 2.0f);
+    layer->addChild(canvas, 1);
+    Node* lowered = Node::create();
+    lowered->setPosition(0, -20);
+    layer->addChild(lowered);
+    Sprite* dot = Sprite::createWithTexture(solidTexture(16, 16, kRed));
+    dot->setPosition(40, 80);
+    lowered->addChild(dot);
+
+    canvas->drawNode(dot, RenderTexture::Placement::OnScreen);
+    dot->setVisible(false);
+    Image screen = drawFrame(root());
+    // On screen the dot stood at (50, 30), 16 wide and 8 high.
+    EXPECT_TRUE(colorNear(pixelAt(screen, 50, 30), kRed));
+    EXPECT_TRUE(colorNear(pixelAt(screen, 43, 27), kRed));
+    EXPECT_TRUE(colorNear(pixelAt(screen, 57, 33), kRed));
+    EXPECT_TRUE(colorNear(pixelAt(screen, 50, 36), kBlack));
+    EXPECT_TRUE(colorNear(pixelAt(screen, 60, 15), kBlack));
+}
+
+// Drawn into between the frames that show it, a canvas reads back what was drawn last, every time.
+TEST_F(ScenePixelTest, RenderTextureShownEveryFrameReadsBackWhatWasDrawnIntoItSince) {
+    RenderTexture* canvas = RenderTexture::create(768, 1024);
+    canvas->setPosition(kSize / 2.0f, kSize / 2.0f);
+    root()->addChild(canvas);
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        bool red = frame % 2 == 0;
+        canvas->clear(red ? 1.0f : 0.0f, 0, 0, red ? 1.0f : 0.0f);
+        EXPECT_EQ(pixelAt(canvas->newImage(), 280, 330).a, red ? 255 : 0);
+        // A frame as the director draws it, which nothing reads back.
+        beginFrame();
+        root()->visit(*renderer, AffineTransform::IDENTITY);
+        renderer->endFrame();
+    }
+}
+
 TEST_F(ScenePixelTest, RenderTextureSavesAPngWithOrWithoutAlpha) {
     RefPtr<RenderTexture> canvas = RenderTexture::create(8, 4);
     canvas->clear(0, 0.5f, 0, 0.5f);  // premultiplied: green 255 at half alpha

@@ -7,6 +7,7 @@ class LevelRegistry;
 
 namespace game::makeover {
 
+// The spa; its button on the level select is parked outside the window.
 inline constexpr int kSpaLevel = 9;
 inline constexpr int kMakeupLevel = 10;
 

@@ -64,6 +64,10 @@ bool playIntroduction(Player& player);
 bool playTeasing(Player& player);
 // Level 8: a tap on Next whenever the chat waits.
 bool playChitchat(Player& player);
+// Level 9: the eighteen treatment steps, page by page, each tool dragged over the face; and all of
+// them but the last (the steam, on the last page, which is left showing).
+bool playSpa(Player& player);
+void playSpaBeforeTheSteam(Player& player);
 // Level 10: Skip, the first item of every category, the done button.
 bool playMakeup(Player& player);
 // Level 7: a tap where the hand blinks on the ambulance's door, then each tool of the treatment

@@ -48,6 +48,7 @@ constexpr LevelRow kLevels[] = {
     {classroom::kMessageLevel, playClassroom},
     {conflict::kTeasingLevel, playTeasing},
     {conflict::kChitchatLevel, playChitchat},
+    {makeover::kSpaLevel, playSpa},
     {makeover::kMakeupLevel, playMakeup},
     {conflict::kHospitalLevel, playHospital},
     {classroom::kPlaneLevel, playPlaneGame, preparePlaneGame},
