@@ -34,14 +34,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How each replay is started; a replay not named here starts where the program starts.
+// How each replay is started, as its test in the suite starts it: a replay is timed to its seed, and
+// one whose level no button reaches starts at a level number or a scene class. A replay not named
+// here starts where the program starts, with seed 1.
 struct ReplayStart {
     std::string_view file;
-    std::string_view startClass;
+    std::string_view option;  // "--start" or "--level"
+    std::string_view where;
+    std::string_view seed;
 };
 constexpr ReplayStart kReplayStarts[] = {
-    {"intro.replay", "LevelScreen"},
-    {"wakeup.replay", "LevelScreen"},
+    {"intro.replay", "--start", "LevelScreen", "3"},     {"wakeup.replay", "--start", "LevelScreen", "1"},
+    {"bath.replay", "--start", "LevelScreen", "5"},      {"classroom.replay", "--start", "LevelScreen", "5"},
+    {"plane.replay", "--start", "LevelScreen", "5"},     {"teasing.replay", "--start", "LevelScreen", "3"},
+    {"chitchat.replay", "--start", "LevelScreen", "3"},  {"hospital.replay", "--level", "7", "3"},
+    {"chain.replay", "--start", "Fight_view", "3"},      {"makeup.replay", "--start", "LevelScreen", "3"},
+    {"spa.replay", "--level", "9", "3"},
 };
 
 constexpr const char* kDrawModes[] = {"every", "shots"};
@@ -145,16 +153,19 @@ std::string fileText(const fs::path& file) {
 
 std::vector<std::string> lisaJohnCommand(const std::string& program, const fs::path& replay, const std::string& mode,
                                          const fs::path& folder) {
-    std::vector<std::string> command = {program, "--headless", "--draw", mode, "--seed", "1", "--replay",
-                                        replay.string(), "--trace", (folder / (mode + ".jsonl")).string(),
+    std::vector<std::string> command = {program, "--headless", "--draw", mode, "--replay", replay.string(),
+                                        "--trace", (folder / (mode + ".jsonl")).string(),
                                         "--shots", (folder / ("shots-" + mode)).string(), "--settings",
                                         (folder / ("settings-" + mode + ".json")).string()};
+    std::string seed = "1";
     for (const ReplayStart& start : kReplayStarts) {
-        if (replay.filename() == start.file) {
-            command.emplace_back("--start");
-            command.emplace_back(start.startClass);
-        }
+        if (replay.filename() != start.file) continue;
+        command.emplace_back(start.option);
+        command.emplace_back(start.where);
+        seed = start.seed;
     }
+    command.emplace_back("--seed");
+    command.emplace_back(seed);
     return command;
 }
 
