@@ -3,8 +3,6 @@
 // page turn clears it, and the dark circles' copy is rubbed off the same way.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/platform/GlWindow.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Image.h"
@@ -24,11 +22,8 @@ class SpaCanvasPixelTest : public SpaFixture {
 protected:
     void SetUp() override {
         SpaFixture::SetUp();
-        ASSERT_NE(stage::test::sharedGlWindow(), nullptr) << "no OpenGL 3.3 context: " << stage::GlWindow::lastError();
-        auto gl = std::make_unique<stage::GlRenderer>();
-        gl->setDrawableSize(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
-        renderer_ = gl.get();
-        director().setRenderer(std::move(gl));
+        renderer_ = stage::test::useDesignFrameRenderer();
+        ASSERT_NE(renderer_, nullptr) << "no OpenGL 3.3 context: " << stage::GlWindow::lastError();
     }
     void TearDown() override {
         renderer_ = nullptr;
@@ -37,9 +32,7 @@ protected:
 
     stage::Image screen() {
         step();
-        auto image = renderer_->readFramebuffer();
-        EXPECT_TRUE(image.has_value());
-        return image ? *image : stage::Image{};
+        return stage::test::lastFrame(*renderer_);
     }
     // A point of the scene layer on the screen's pixels, and in a canvas (whose pixels are that space's).
     Color4B seen(const stage::Image& image, const stage::Vec2& layerPoint) const {
