@@ -118,8 +118,10 @@ std::optional<stage::Image> ProgramRun::shot(const std::string& name) const {
     return stage::Image::decode(*bytes);
 }
 
-std::string ProgramRun::output() const {
-    std::ifstream in(folder_ / "output.txt");
+std::string ProgramRun::output() const { return fileText(folder_ / "output.txt"); }
+
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

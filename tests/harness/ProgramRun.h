@@ -57,5 +57,7 @@ TraceEvents readTrace(const std::filesystem::path& file, bool strict = false);
 TraceEvents eventsOf(const TraceEvents& trace, std::string_view kind);
 // One event per line, for failure messages.
 std::string listed(const TraceEvents& events);
+// The file's bytes as they stand ("" when it cannot be read).
+std::string fileText(const std::filesystem::path& file);
 
 }  // namespace host::test

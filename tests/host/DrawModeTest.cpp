@@ -2,22 +2,14 @@
 // plays the shell's replay both ways and leaves the same trace and the same screenshots.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "harness/ProgramRun.h"
 
 namespace {
 
+using host::test::fileText;
 using host::test::ProgramRun;
-
-std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(DrawMode, ShotsOnlyLeavesTheTraceAndTheScreenshotsOfDrawingEveryFrame) {
     if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
