@@ -76,6 +76,13 @@ struct Run {
     std::string output;  // stdout and stderr together
 };
 
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 Run spawnAndMeasure(const std::vector<std::string>& command, const fs::path& folder) {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
@@ -118,10 +125,7 @@ Run spawnAndMeasure(const std::vector<std::string>& command, const fs::path& fol
     run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
-    std::ifstream in(outputFile);
-    std::ostringstream text;
-    text << in.rdbuf();
-    run.output = text.str();
+    run.output = fileText(outputFile);
     return run;
 }
 
@@ -142,13 +146,6 @@ std::optional<double> gameSeconds(const std::string& output) {
     std::size_t start = output.rfind(' ', marker - 1);
     start = start == std::string::npos ? 0 : start + 1;
     return std::strtod(output.c_str() + start, nullptr);
-}
-
-std::string fileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::vector<std::string> lisaJohnCommand(const std::string& program, const fs::path& replay, const std::string& mode,
