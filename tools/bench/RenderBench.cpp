@@ -84,20 +84,25 @@ enum class Layout {
     LiftedPairs,
 };
 
+// The two textures' sprites under one root, the textures kept alive with them.
 struct SpriteTree {
+    RefPtr<Texture2D> textures[2];
     RefPtr<Node> root;
     std::vector<Sprite*> sprites;
 };
 
-SpriteTree spriteTree(int count, Layout layout, Texture2D* const (&textures)[2]) {
-    SpriteTree tree{Node::create(), {}};
+SpriteTree spriteTree(int count, Layout layout) {
+    SpriteTree tree{{Texture2D::createWithImage(discPicture(255, 128, 0)),
+                     Texture2D::createWithImage(discPicture(0, 128, 255))},
+                    Node::create(),
+                    {}};
     Node* root = tree.root.get();
     std::vector<Sprite*>& sprites = tree.sprites;
     int index = 0;
     Node* pair = nullptr;
     for (const Placement& p : placements(count)) {
         bool second = layout == Layout::Halves ? index >= count / 2 : index % 2 == 1;
-        Sprite* sprite = Sprite::createWithTexture(textures[second ? 1 : 0]);
+        Sprite* sprite = Sprite::createWithTexture(tree.textures[second ? 1 : 0].get());
         sprite->setPosition(p.x, p.y);
         sprite->setRotation(p.rotation);
         sprite->setOpacity(200);
@@ -119,10 +124,7 @@ SpriteTree spriteTree(int count, Layout layout, Texture2D* const (&textures)[2])
 
 void drawSprites(benchmark::State& state, Layout layout) {
     GlRenderer& gl = renderer();
-    RefPtr<Texture2D> owned[2] = {Texture2D::createWithImage(discPicture(255, 128, 0)),
-                                  Texture2D::createWithImage(discPicture(0, 128, 255))};
-    Texture2D* const textures[2] = {owned[0].get(), owned[1].get()};
-    auto [root, sprites] = spriteTree(static_cast<int>(state.range(0)), layout, textures);
+    auto [textures, root, sprites] = spriteTree(static_cast<int>(state.range(0)), layout);
     for (auto _ : state) {
         for (Sprite* sprite : sprites) sprite->setRotation(sprite->getRotation() + 1.0f);
         gl.beginFrame(Size(kWidth, kHeight), Color4F(0, 0, 0, 1));
@@ -139,10 +141,7 @@ void BM_StageSpritesLifted(benchmark::State& state) { drawSprites(state, Layout:
 // The scene graph's own share of a frame: the same trees walked, ordered and turned into quads for a
 // renderer that draws nothing (the software rasteriser under the GL runs dwarfs it).
 void walkSprites(benchmark::State& state, Layout layout) {
-    RefPtr<Texture2D> owned[2] = {Texture2D::createWithImage(discPicture(255, 128, 0)),
-                                  Texture2D::createWithImage(discPicture(0, 128, 255))};
-    Texture2D* const textures[2] = {owned[0].get(), owned[1].get()};
-    auto [root, sprites] = spriteTree(static_cast<int>(state.range(0)), layout, textures);
+    auto [textures, root, sprites] = spriteTree(static_cast<int>(state.range(0)), layout);
     NullRenderer null;
     for (auto _ : state) {
         for (Sprite* sprite : sprites) sprite->setRotation(sprite->getRotation() + 1.0f);
