@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/NullRenderer.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/EventListenerTouchOneByOne.h"
@@ -38,15 +39,9 @@ private:
 };
 
 // Notes render-target and clip boundaries in the same log, so a test sees what drew inside them.
-class BoundaryLog : public Renderer {
+class BoundaryLog : public NullRenderer {
 public:
     explicit BoundaryLog(Names* log) : log_(log) {}
-    void beginFrame(const Size&, const Color4F&) override {}
-    void submit(const DrawCommand&) override {}
-    void flush() override {}
-    void endFrame() override {}
-    std::size_t commandsLastFrame() const override { return 0; }
-    std::size_t batchesLastFrame() const override { return 0; }
     void pushRenderTarget(Texture2D*) override { log_->push_back("target{"); }
     void popRenderTarget() override { log_->push_back("}"); }
     void beginClipMask(float, bool) override { log_->push_back("clip{"); }
