@@ -7,16 +7,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/kit/ImageChange.h"
+#include "game/kit/LeavingPress.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/ParticleSetup.h"
 #include "game/kit/Parking.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
-#include "game/kit/TransitionRoundFade.h"
 #include "game/levels/morning/Bath_view2.h"
 #include "game/levels/morning/Get_ready.h"
 
@@ -456,7 +455,7 @@ void Bath_view2::drain() {
 }
 
 void Bath_view2::leave() {
-    stage::Director::getInstance()->replaceScene(TransitionRoundFade::create(kLeaveFade, Get_ready::createScene()));
+    roundFadeTo(Get_ready::createScene(), kLeaveFade);
 }
 
 }  // namespace game

@@ -153,12 +153,7 @@ void Bath_view2::everyTouchBegan() {
     trySkip();
     // Before the opening's end only Skip answers; its press has not moved the button yet.
     touchAccepted_ = skip_->getScaleX() != 1.0f || skip_->getScaleY() != 1.0f;
-    if (!touchAccepted_) return;
-    stage::Audio& audio = stage::Audio::instance();
-    audio.stopEffect(lineVoiceId_);
-    audio.stopEffect(reminderVoiceId_);
-    idleCounter_ = 0;
-    stopReminders();
+    if (touchAccepted_) endRemindersForGood();
 }
 
 // The pause button works after the opening, while no rub sound holds the background.
