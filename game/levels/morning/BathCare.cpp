@@ -16,6 +16,7 @@
 #include "game/kit/Parking.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
+#include "game/levels/morning/BathFrames.h"
 #include "game/levels/morning/Bath_view2.h"
 #include "game/levels/morning/Get_ready.h"
 
@@ -445,7 +446,7 @@ void Bath_view2::drain() {
     std::vector<stage::FiniteTimeAction*> clock = {
         stage::MoveTo::create(kWatchTime, fitted(kWatchPlace)), stage::RotateTo::create(kWatchTiltTime, kWatchTilt),
         stage::RotateTo::create(kWatchTiltTime, 0.0f), stage::DelayTime::create(kBeforeClock)};
-    for (const Frame& frame : kClockFrames) clock.push_back(ImageChange::create(frame.picture, frame.time));
+    appendFrames(clock, kClockFrames);
     watch_->runAction(stage::Sequence::create(clock));
 
     // For good: the scene leaves on its own.
