@@ -63,7 +63,7 @@ void Bath_view2::seconViewCreate() {
     setindication(kBrushHint);
     playSFX(kSecondViewVoice);
     secondViewActive_ = true;
-    panel_ = createSprite(this, kPanelPicture, fitted(kPanelPlace));
+    createSprite(this, kPanelPicture, fitted(kPanelPlace));
 
     tubGirl_->setPosition(fitted(kGirlPlace));
     bubbles_[1] = createSprite(this, kPinkBubble, fitted(kPinkBubblePlace));

@@ -25,7 +25,7 @@ stage::Rect targetOf(const PanelItem& row) {
 void Bath_view2::firstViewCreate() {
     standingGirl_->runAction(stage::MoveTo::create(kStandingGirlAwayTime, fitted(kStandingGirlAway)));
     firstViewActive_ = true;
-    panel_ = createSprite(this, kPanelPicture, fitted(kPanelPlace));
+    createSprite(this, kPanelPicture, fitted(kPanelPlace));
     dish_ = createSprite(this, kFlowerDish.restPicture, fitted(kFlowerDish.rest));
     gel_ = createSprite(this, kShowerGel.restPicture, fitted(kShowerGel.rest));
     bottleDrop_ = createSprite(this, kBottleDropPicture, fitted(kBottleDropPlace));
