@@ -112,8 +112,6 @@ private:
     std::vector<IdleLoop> idleLoops_;
 
     stage::Layer* paperLayer_ = nullptr;
-    stage::Sprite* paperBackground_ = nullptr;
-    stage::Sprite* paperSheet_ = nullptr;
     std::array<stage::Sprite*, classroom::kMessageCount> messagePictures_{};
     bool isPaperOpen_ = false;
     bool isInInkZone_ = false;

@@ -69,8 +69,8 @@ void ClassView::CreatePaperPopup() {
     addChild(paperLayer_, kPaperZ, kPaperTag);
 
     stage::Vec2 centre = fitted(kPaperCentre);
-    paperBackground_ = createSprite(paperLayer_, kPaperBackground, centre);
-    paperSheet_ = createSprite(paperLayer_, kPaperSheet, centre);
+    createSprite(paperLayer_, kPaperBackground, centre);
+    createSprite(paperLayer_, kPaperSheet, centre);
     for (std::size_t i = 0; i < messagePictures_.size(); ++i) {
         messagePictures_[i] = createSprite(paperLayer_, kMessages[i].picture, centre);
         messagePictures_[i]->setVisible(false);

@@ -16,7 +16,7 @@ stage::Scene* PT_popup::createScene() { return createSceneOf<PT_popup>(); }
 void PT_popup::createContent() {
     createPanel();
     bool levelUp = score_counter == kLevelUpScore;
-    title_ = createSprite(this, levelUp ? kLevelUpTitle : kGameOverTitle, fitted(kTitlePlace));
+    createSprite(this, levelUp ? kLevelUpTitle : kGameOverTitle, fitted(kTitlePlace));
     resultButton_ = createSprite(this, levelUp ? kOkButton : kRestartButton, fitted(kPopupButtonPlace));
 
     // The numbers as they stand now; they do not change while the popup stands.

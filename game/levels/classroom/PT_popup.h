@@ -24,7 +24,6 @@ protected:
     void createContent() override;
 
 private:
-    stage::Sprite* title_ = nullptr;
     stage::Sprite* resultButton_ = nullptr;
     plane::CounterBoard clockBoard_;
     plane::CounterBoard lifeBoard_;

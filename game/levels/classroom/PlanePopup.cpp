@@ -7,7 +7,7 @@
 namespace game {
 
 void PlanePopup::createPanel() {
-    background_ = plane::centredSprite(this, plane::kPopupBackdrop);
+    plane::centredSprite(this, plane::kPopupBackdrop);
     panel_ = createSprite(this, plane::kPanelFile, fitted(plane::kPanelPlace));
 }
 

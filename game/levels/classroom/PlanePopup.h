@@ -18,8 +18,7 @@ protected:
     // The backdrop at the window's centre and the panel over it.
     void createPanel();
 
-    stage::Sprite* background_ = nullptr;
-    stage::Sprite* panel_ = nullptr;
+    stage::Sprite* panel_ = nullptr;  // the content's parent
 };
 
 }  // namespace game

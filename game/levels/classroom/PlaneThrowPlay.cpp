@@ -27,10 +27,8 @@ constexpr float kDegreesPerRadian = 57.29578f;
 void plane_throw::gameTouch() {
     endRemindersForGood();
 
-    if (hand_->getBoundingBox().containsPoint(touchPoint_) && hand_->getTag() == kHandIdleTag) {
-        aimStart_ = touchPoint_;
+    if (hand_->getBoundingBox().containsPoint(touchPoint_) && hand_->getTag() == kHandIdleTag)
         hand_->setTag(kHandAimingTag);
-    }
     startClock();
 
     for (int i = 0; i < kTargetCount; ++i) {

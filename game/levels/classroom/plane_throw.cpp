@@ -49,16 +49,16 @@ NameList plane_throw::idleVoicePrefixes() const { return kVoicePrefixes; }
 
 void plane_throw::createContent() {
     createCard();
-    background_ = plainSprite(this, "PT_bg.png", at(kBackgroundPlace));
+    plainSprite(this, "PT_bg.png", at(kBackgroundPlace));
     wallLight_ = plainSprite(this, "PT_wall_light.png", at(kWallLightPlace));
-    createBags(nullptr);
+    createBags();
     createTeacher();
     createStudents();
     questionMark_ = createSkeletonAnimation(this, kQuestionJson, kQuestionAtlas, 1.0f, kParkedPlace, 0);
     buildIdleLists();
     createHitBoxes();
     // Second copies of the bags, over the students.
-    createBags(&bags_);
+    createBags();
     createHandAndPlane();
     createArrow();
 
@@ -87,11 +87,9 @@ void plane_throw::createCard() {
                            stage::Sequence::create(stage::DelayTime::create(kCardLinger), stage::CallFunc::create([] {})));
 }
 
-void plane_throw::createBags(std::array<stage::Sprite*, kStudentCount>* kept) {
-    for (int k = 0; k < kStudentCount; ++k) {
-        stage::Sprite* bag = createSprite(this, stage::formatString(kBagFormat, k + 1), fitted(kBagPoints[k]));
-        if (kept) (*kept)[k] = bag;
-    }
+void plane_throw::createBags() {
+    for (int k = 0; k < kStudentCount; ++k)
+        createSprite(this, stage::formatString(kBagFormat, k + 1), fitted(kBagPoints[k]));
 }
 
 void plane_throw::createTeacher() {

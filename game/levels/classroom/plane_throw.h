@@ -51,7 +51,7 @@ protected:
 
 private:
     void createCard();
-    void createBags(std::array<stage::Sprite*, plane::kStudentCount>* kept);
+    void createBags();
     void createTeacher();
     void createStudents();
     void buildIdleLists();
@@ -92,14 +92,11 @@ private:
     bool resultOpen_ = false;
     bool clockRanBeforeResult_ = false;
 
-    stage::Sprite* background_ = nullptr;
     stage::Sprite* rulesButton_ = nullptr;
     stage::Sprite* wallLight_ = nullptr;
-    std::array<stage::Sprite*, plane::kStudentCount> bags_{};
     std::array<stage::Sprite*, plane::kTargetCount> hitBoxes_{};
     stage::Sprite* hand_ = nullptr;
     stage::Sprite* plane_ = nullptr;
-    stage::Vec2 aimStart_;
     stage::SkeletonNode* frontTeacher_ = nullptr;
     stage::SkeletonNode* backTeacher_ = nullptr;
     std::array<stage::SkeletonNode*, plane::kStudentCount> students_{};

@@ -7,16 +7,16 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/kit/ImageChange.h"
+#include "game/kit/LeavingPress.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/ParticleSetup.h"
 #include "game/kit/Parking.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
-#include "game/kit/TransitionRoundFade.h"
+#include "game/levels/morning/BathFrames.h"
 #include "game/levels/morning/Bath_view2.h"
 #include "game/levels/morning/Get_ready.h"
 
@@ -63,7 +63,7 @@ void Bath_view2::seconViewCreate() {
     setindication(kBrushHint);
     playSFX(kSecondViewVoice);
     secondViewActive_ = true;
-    panel_ = createSprite(this, kPanelPicture, fitted(kPanelPlace));
+    createSprite(this, kPanelPicture, fitted(kPanelPlace));
 
     tubGirl_->setPosition(fitted(kGirlPlace));
     bubbles_[1] = createSprite(this, kPinkBubble, fitted(kPinkBubblePlace));
@@ -446,7 +446,7 @@ void Bath_view2::drain() {
     std::vector<stage::FiniteTimeAction*> clock = {
         stage::MoveTo::create(kWatchTime, fitted(kWatchPlace)), stage::RotateTo::create(kWatchTiltTime, kWatchTilt),
         stage::RotateTo::create(kWatchTiltTime, 0.0f), stage::DelayTime::create(kBeforeClock)};
-    for (const Frame& frame : kClockFrames) clock.push_back(ImageChange::create(frame.picture, frame.time));
+    appendFrames(clock, kClockFrames);
     watch_->runAction(stage::Sequence::create(clock));
 
     // For good: the scene leaves on its own.
@@ -456,7 +456,7 @@ void Bath_view2::drain() {
 }
 
 void Bath_view2::leave() {
-    stage::Director::getInstance()->replaceScene(TransitionRoundFade::create(kLeaveFade, Get_ready::createScene()));
+    roundFadeTo(Get_ready::createScene(), kLeaveFade);
 }
 
 }  // namespace game

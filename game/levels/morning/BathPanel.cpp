@@ -4,9 +4,9 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/kit/ImageChange.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/SoundHelpers.h"
+#include "game/levels/morning/BathFrames.h"
 #include "game/levels/morning/Bath_view2.h"
 
 namespace game {
@@ -25,7 +25,7 @@ stage::Rect targetOf(const PanelItem& row) {
 void Bath_view2::firstViewCreate() {
     standingGirl_->runAction(stage::MoveTo::create(kStandingGirlAwayTime, fitted(kStandingGirlAway)));
     firstViewActive_ = true;
-    panel_ = createSprite(this, kPanelPicture, fitted(kPanelPlace));
+    createSprite(this, kPanelPicture, fitted(kPanelPlace));
     dish_ = createSprite(this, kFlowerDish.restPicture, fitted(kFlowerDish.rest));
     gel_ = createSprite(this, kShowerGel.restPicture, fitted(kShowerGel.rest));
     bottleDrop_ = createSprite(this, kBottleDropPicture, fitted(kBottleDropPlace));
@@ -118,13 +118,11 @@ void Bath_view2::pourGel() {
 
     colouredWater_->setVisible(true);
     std::vector<stage::FiniteTimeAction*> colouring;
-    for (const Frame& frame : kColouredWaterFrames) colouring.push_back(ImageChange::create(frame.picture, frame.time));
+    appendFrames(colouring, kColouredWaterFrames);
     colouring.push_back(stage::CallFunc::create([this] {
-        std::vector<std::string> files(kColouredSurfaceFrames.begin(), kColouredSurfaceFrames.end());
-        auto* ripple = stage::FrameAnimation::create(files, kColouredSurfaceFrameTime);
         colouredWater_->setVisible(false);
         colouredSurface_->setVisible(true);
-        colouredSurface_->runAction(stage::RepeatForever::create(stage::Animate::create(ripple)));
+        colouredSurface_->runAction(loopedFrames(kColouredSurfaceFrames, kColouredSurfaceFrameTime));
     }));
     colouredWater_->runAction(stage::Sequence::create(colouring));
 }

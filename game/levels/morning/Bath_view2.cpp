@@ -9,12 +9,12 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/GameState.h"
 #include "game/core/WindowSize.h"
-#include "game/kit/ImageChange.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/Parking.h"
 #include "game/kit/RandomPick.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
+#include "game/levels/morning/BathFrames.h"
 
 namespace game {
 
@@ -34,12 +34,6 @@ stage::Sprite* hiddenSprite(stage::Node* parent, const char* file, const DesignP
     stage::Sprite* sprite = createSprite(parent, file, fitted(place));
     sprite->setVisible(false);
     return sprite;
-}
-
-// A picture after another, each for its time, as one looping flip-book.
-stage::Action* loopedFrames(const std::array<const char*, 6>& frames, float frameTime) {
-    std::vector<std::string> files(frames.begin(), frames.end());
-    return stage::RepeatForever::create(stage::Animate::create(stage::FrameAnimation::create(files, frameTime)));
 }
 
 }  // namespace
@@ -153,12 +147,7 @@ void Bath_view2::everyTouchBegan() {
     trySkip();
     // Before the opening's end only Skip answers; its press has not moved the button yet.
     touchAccepted_ = skip_->getScaleX() != 1.0f || skip_->getScaleY() != 1.0f;
-    if (!touchAccepted_) return;
-    stage::Audio& audio = stage::Audio::instance();
-    audio.stopEffect(lineVoiceId_);
-    audio.stopEffect(reminderVoiceId_);
-    idleCounter_ = 0;
-    stopReminders();
+    if (touchAccepted_) endRemindersForGood();
 }
 
 // The pause button works after the opening, while no rub sound holds the background.
@@ -233,12 +222,12 @@ void Bath_view2::openFaucet() {
 
 void Bath_view2::fillTub() {
     std::vector<stage::FiniteTimeAction*> stream;
-    for (const Frame& frame : kTapWaterFrames) stream.push_back(ImageChange::create(frame.picture, frame.time));
+    appendFrames(stream, kTapWaterFrames);
     stream.push_back(stage::CallFunc::create([this] { tubWater_->setVisible(true); }));
     tapWater_->runAction(stage::Sequence::create(stream));
 
     std::vector<stage::FiniteTimeAction*> rising = {stage::DelayTime::create(kTubWaterWait)};
-    for (const Frame& frame : kTubWaterFrames) rising.push_back(ImageChange::create(frame.picture, frame.time));
+    appendFrames(rising, kTubWaterFrames);
     rising.push_back(stage::CallFunc::create([this] {
         stage::Audio::instance().stopEffect(toolSoundId_);
         surface_->setVisible(true);

@@ -133,7 +133,6 @@ private:
 
     // The first view's panel.
     bool firstViewActive_ = false;
-    stage::Sprite* panel_ = nullptr;
     stage::Sprite* dish_ = nullptr;
     stage::Sprite* gel_ = nullptr;
     stage::Sprite* bottleDrop_ = nullptr;
