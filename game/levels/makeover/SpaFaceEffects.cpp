@@ -236,7 +236,7 @@ void SpaView::rinseDone() {
 void SpaView::putShowerBack(float moveTime) {
     stage::Audio::instance().stopEffect(machineSoundId_);
     unschedule("SHOWER");
-    shower_->runAction(stage::Sequence::create(stage::MoveTo::create(moveTime, placed(kShowerHome)),
+    shower_->runAction(stage::Sequence::create(stage::MoveTo::create(moveTime, fitted(kShowerHome)),
                                                ImageChange::create(kShower), ZorderLocal::create(0)));
     showerSpray_->stopSystem();
     showerSpray_->setVisible(false);
@@ -246,7 +246,7 @@ void SpaView::putShowerBack(float moveTime) {
 
 void SpaView::cucumberVisibleFun() {
     auto fall = [&](stage::Sprite* eyeSlice, stage::Sprite* panelSlice, const DesignPlace& eyePlace,
-                    const PanelPlace& home) {
+                    const DesignPlace& home) {
         eyeSlice->stopAllActions();
         eyeSlice->runAction(stage::Sequence::create(
             stage::MoveTo::create(kCucumberFallTime, {panelSlice->getPositionX(), kCucumberFall}),
@@ -255,7 +255,7 @@ void SpaView::cucumberVisibleFun() {
                 eyeSlice->setOpacity(0);
                 eyeSlice->setPosition(fitted(eyePlace));
                 panelSlice->setTag(kWashedSlice);
-                panelSlice->setPosition(placed(home));
+                panelSlice->setPosition(fitted(home));
             })));
     };
     if (leftCucumber_->getTag() == kWashedSlice || leftCucumberOn_)

@@ -260,8 +260,8 @@ void SpaView::onTouchesEnded(stage::Touch* touch, stage::Event*) {
     if (steamActive_) putSteamBack();
 }
 
-void SpaView::slideBack(stage::Sprite* tool, const PanelPlace& home, const std::string& restPicture) {
-    tool->runAction(stage::Sequence::create(stage::MoveTo::create(kSlideBackTime, placed(home)),
+void SpaView::slideBack(stage::Sprite* tool, const DesignPlace& home, const std::string& restPicture) {
+    tool->runAction(stage::Sequence::create(stage::MoveTo::create(kSlideBackTime, fitted(home)),
                                             ImageChange::create(restPicture), ZorderLocal::create(0)));
 }
 
@@ -302,7 +302,7 @@ void SpaView::releaseTool() {
         stage::Sprite* slice = left ? leftCucumber_ : rightCucumber_;
         slice->stopAllActions();
         slice->runAction(stage::Sequence::create(
-            stage::MoveTo::create(kSlideBackTime, placed(left ? kLeftCucumberHome : kRightCucumberHome)),
+            stage::MoveTo::create(kSlideBackTime, fitted(left ? kLeftCucumberHome : kRightCucumberHome)),
             ZorderLocal::create(0)));
         break;
     }
@@ -333,7 +333,7 @@ void SpaView::releaseTool() {
 }
 
 void SpaView::putSteamBack() {
-    steamThumb_->setPosition(placed(kSteamThumbHome));
+    steamThumb_->setPosition(fitted(kSteamThumbHome));
     steamThumb_->setTexture(kSteamThumb);
     park(steamSpray_);
     steamActive_ = false;

@@ -117,7 +117,7 @@ private:
     void startMask();
     void startEyes();
     void releaseTool();
-    void slideBack(stage::Sprite* tool, const spa::PanelPlace& home, const std::string& restPicture);
+    void slideBack(stage::Sprite* tool, const DesignPlace& home, const std::string& restPicture);
     void putCreamJarBack();
     void putSteamBack();
 
