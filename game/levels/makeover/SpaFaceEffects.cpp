@@ -32,8 +32,6 @@ namespace {
 // canvas is cleared.
 const stage::BlendFunc kErase{stage::BlendFunc::ZERO, stage::BlendFunc::SRC_ALPHA};
 
-uint8_t lessBy(uint8_t opacity, int amount) { return static_cast<uint8_t>(std::max(0, opacity - amount)); }
-
 }  // namespace
 
 // --- the canvases -----------------------------------------------------------------------------------
@@ -75,10 +73,7 @@ void SpaView::drawDarkCircleCopy() {
 
 bool SpaView::maskVisibleFun() {
     stage::Rect probe = toolProbe_->getBoundingBox();
-    if (probe.intersectsRect(greenMask_->getBoundingBox()) && !coolingDown()) {
-        playSFX(kCoverSound);
-        coolDown(kCoverCoolDown);
-    }
+    if (probe.intersectsRect(greenMask_->getBoundingBox())) soundOnce(kCoverSound, kCoverCoolDown);
     bool eyes = tool() == kDarkCircleTool;
     std::span<stage::Sprite* const> cells = eyes ? std::span<stage::Sprite* const>(eyeCells_)
                                                  : std::span<stage::Sprite* const>(maskCells_);
@@ -111,9 +106,7 @@ void SpaView::bubbleVisibleFun() {
                                                       stage::ScaleTo::create(0.2f, 1.0f),
                                                       ZorderLocal::create(kFaceFrontZ)));
         }
-        if (coolingDown()) continue;
-        playSFX(kFoamSound);
-        coolDown(kFoamCoolDown);
+        soundOnce(kFoamSound, kFoamCoolDown);
     }
 }
 

@@ -107,6 +107,8 @@ private:
     bool layerBusy() const { return getNumberOfRunningActions() > 0; }
     bool coolingDown() const;
     void coolDown(float seconds);
+    // A rub or machine sound, at most one per cool-down; its id goes into `id` when one is given.
+    void soundOnce(const char* file, float coolDownTime, unsigned* id = nullptr);
     void hideButtons();
     void showButtons();
 
