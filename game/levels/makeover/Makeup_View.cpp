@@ -45,8 +45,7 @@ void Makeup_View::createContent() {
     panelPage = 1;
     category = HairCategory;
 
-    stage::Size window = windowSize();
-    makeupBg = createSprite(this, kBackground, window.width / 2.0f, window.height / 2.0f, 0);
+    makeupBg = createSprite(this, kBackground, windowCentre(), 0);
 
     doneButton = stage::Sprite::create(kDoneButton);
     doneButton->setPosition(fitted(DesignPlace{kDonePlace.x, kDonePlace.y, 1.0f}));

@@ -29,9 +29,8 @@ Makeup_think* Makeup_think::buildOver(stage::Node* host, bool& flag) {
 }
 
 void Makeup_think::createContent() {
-    stage::Size window = windowSize();
     thinkBackdrop = stage::Sprite::create(kThinkBackdrop);
-    thinkBackdrop->setPosition(window.width / 2.0f, window.height / 2.0f);
+    thinkBackdrop->setPosition(windowCentre());
     addChild(thinkBackdrop, 0);
 
     thinkGirl = createSkeletonAnimation(this, kThinkGirlJson, kThinkGirlAtlas, 1.0f, fitted(kThinkGirlPlace), 0);

@@ -25,7 +25,13 @@ bool meets(const stage::Node* a, const stage::Node* b) { return a->getBoundingBo
 
 float i5() { return static_cast<float>(I5_Width); }
 
-uint8_t fadedBy(uint8_t opacity, int amount) { return static_cast<uint8_t>(std::max(0, opacity - amount)); }
+// A rectangle of design corner fitted to the window and of plain size.
+stage::Rect fittedArea(const stage::Vec2& corner, const stage::Size& size) {
+    ScreenFit fit = currentFit();
+    return {corner.x * fit.kx, corner.y * fit.ky, size.width, size.height};
+}
+
+stage::Size square(float side) { return {side, side}; }
 
 }  // namespace
 
@@ -66,10 +72,7 @@ bool SpaView::dragTowel() {
     ScreenFit fit = currentFit();
     towel_->setPosition(p);
     toolProbe_->setPosition(p.x, p.y + toolProbe_->getContentSize().height + kTowelProbeRise * fit.ky - i5());
-    if (meets(toolProbe_, greenMask_) && !coolingDown()) {
-        playSFX(kTowelRub);
-        coolDown(kTowelCoolDown);
-    }
+    if (meets(toolProbe_, greenMask_)) soundOnce(kTowelRub, kTowelCoolDown);
     // The second drop keeps the count of the drops wiped since they last showed.
     stage::Sprite* counter = drops_[1];
     for (stage::Sprite* drop : drops_) {
@@ -108,11 +111,7 @@ bool SpaView::dragBrush(stage::Touch* touch) {
     stage::Size size = brush->getContentSize();
     toolProbe_->setPosition(p.x - size.width / 2.0f + 60.0f, p.y + size.height - 10.0f * fit.ky);
     brush->setPosition(p.x, p.y + i5());
-    stage::Rect rub(kRubCorner.x * fit.kx, kRubCorner.y * fit.ky, kRubSize.width, kRubSize.height);
-    if (rub.containsPoint(p) && !coolingDown()) {
-        rubSoundId_ = stage::Audio::instance().playEffect(kMaskRub);
-        coolDown(kMaskCoolDown);
-    }
+    if (fittedArea(kRubCorner, kRubSize).containsPoint(p)) soundOnce(kMaskRub, kMaskCoolDown, &rubSoundId_);
     setSmoothRender(touch);
     if (!maskVisibleFun()) return false;
     std::size_t pg = static_cast<std::size_t>(page());
@@ -193,13 +192,12 @@ bool SpaView::dragMarkRemover() {
 
 void SpaView::dragSlice(int tool) {
     const stage::Vec2 p = touchPoint_;
-    ScreenFit fit = currentFit();
     stage::Sprite* slice = tool == kLeftSliceTool ? leftCucumber_ : rightCucumber_;
     slice->setPosition(p.x, p.y + i5());
     stage::Rect box = slice->getBoundingBox();
     const stage::Vec2& right = tool == kLeftSliceTool ? kRightEyeTargetLeftSlice : kRightEyeTargetRightSlice;
-    stage::Rect leftTarget(kLeftEyeTarget.x * fit.kx, kLeftEyeTarget.y * fit.ky, kCucumberTarget, kCucumberTarget);
-    stage::Rect rightTarget(right.x * fit.kx, right.y * fit.ky, kCucumberTarget, kCucumberTarget);
+    stage::Rect leftTarget = fittedArea(kLeftEyeTarget, square(kCucumberTarget));
+    stage::Rect rightTarget = fittedArea(right, square(kCucumberTarget));
     stage::Sprite* laid = nullptr;
     if (leftTarget.intersectsRect(box) && !leftCucumberOn_) {
         laid = leftEyeCucumber_;
@@ -219,16 +217,13 @@ void SpaView::dragSlice(int tool) {
 
 bool SpaView::dragDarkCircleRemover(stage::Touch* touch) {
     const stage::Vec2 p = touchPoint_;
-    ScreenFit fit = currentFit();
     stage::Size size = darkCircleRemover_->getContentSize();
     toolProbe_->setPosition(p.x - size.width / 2.5f, p.y + size.height - 10.0f);
     darkCircleRemover_->setPosition(p.x, isIphone5 ? p.y + 100.0f : p.y);
     setSmoothRender(touch);
     for (const stage::Vec2& corner : {kLeftEyeSquare, kRightEyeSquare}) {
-        stage::Rect eye(corner.x * fit.kx, corner.y * fit.ky, kEyeSquare, kEyeSquare);
-        if (!eye.intersectsRect(toolProbe_->getBoundingBox()) || coolingDown()) continue;
-        machineSoundId_ = stage::Audio::instance().playEffect(kMachineSound);
-        coolDown(kMachineCoolDown);
+        if (fittedArea(corner, square(kEyeSquare)).intersectsRect(toolProbe_->getBoundingBox()))
+            soundOnce(kMachineSound, kMachineCoolDown, &machineSoundId_);
     }
     if (!maskVisibleFun()) return false;
     darkCircleRemover_->setOpacity(kDimmed);
@@ -246,13 +241,10 @@ bool SpaView::dragTweezer() {
     if (tweezer_->getTag() != kTweezerDone) {
         for (stage::Sprite* hair : browHairs_) {
             if (meets(hair, toolProbe_)) {
-                if (!coolingDown()) {
-                    machineSoundId_ = stage::Audio::instance().playEffect(kMachineSound);
-                    coolDown(kTweezerCoolDown);
-                }
+                soundOnce(kMachineSound, kTweezerCoolDown, &machineSoundId_);
                 tweezer_->runAction(stage::Animate::create(
                     stage::FrameAnimation::create({kTweezerInUse, kTweezerPinch}, kTweezerFrameTime)));
-                hair->setOpacity(fadedBy(hair->getOpacity(), static_cast<int>(kTweezerHairFade)));
+                hair->setOpacity(lessBy(hair->getOpacity(), static_cast<int>(kTweezerHairFade)));
             }
             if (hair->getOpacity() >= kPluckedBelow || hair->getTag() != kBrowHairOnFace) continue;
             // Plucked: it jumps, spins and falls off the screen.
@@ -272,15 +264,10 @@ bool SpaView::dragTweezer() {
 
 bool SpaView::dragCream(stage::Touch* touch) {
     const stage::Vec2 p = touchPoint_;
-    ScreenFit fit = currentFit();
     applyHand_->setPosition(p.x, p.y + i5());
     toolProbe_->setPosition(p);
     setSmoothRender(touch);
-    stage::Rect rub(kRubCorner.x * fit.kx, kRubCorner.y * fit.ky, kRubSize.width, kRubSize.height);
-    if (rub.containsPoint(p) && !coolingDown()) {
-        rubSoundId_ = stage::Audio::instance().playEffect(kCreamRub);
-        coolDown(kCreamCoolDown);
-    }
+    if (fittedArea(kRubCorner, kRubSize).containsPoint(p)) soundOnce(kCreamRub, kCreamCoolDown, &rubSoundId_);
     if (!maskVisibleFun()) return false;
     park(applyHand_);
     ToolCompleteFun(kCream);
@@ -293,13 +280,11 @@ bool SpaView::dragCream(stage::Touch* touch) {
 
 bool SpaView::dragBlusher() {
     const stage::Vec2 p = touchPoint_;
-    ScreenFit fit = currentFit();
     // The glow that the pick started ends with the pick's own move.
     stage::Audio::instance().stopEffect(machineSoundId_);
     blusher_->setPosition(p.x, p.y + i5());
     blushSparkle_->setPosition(p.x, p.y + blusher_->getContentSize().height / 2.0f + i5());
-    stage::Rect cheeks(kCheekCorner.x * fit.kx, kCheekCorner.y * fit.ky, kCheekSize.width, kCheekSize.height);
-    if (cheeks.intersectsRect(blusher_->getBoundingBox())) blusher_->setTag(blusher_->getTag() + 1);
+    if (fittedArea(kCheekCorner, kCheekSize).intersectsRect(blusher_->getBoundingBox())) blusher_->setTag(blusher_->getTag() + 1);
     if (blusher_->getTag() != kBlushRubs) return false;
     ToolCompleteFun(kBlush);
     return true;

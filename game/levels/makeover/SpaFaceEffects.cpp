@@ -32,8 +32,6 @@ namespace {
 // canvas is cleared.
 const stage::BlendFunc kErase{stage::BlendFunc::ZERO, stage::BlendFunc::SRC_ALPHA};
 
-uint8_t lessBy(uint8_t opacity, int amount) { return static_cast<uint8_t>(std::max(0, opacity - amount)); }
-
 }  // namespace
 
 // --- the canvases -----------------------------------------------------------------------------------
@@ -75,10 +73,7 @@ void SpaView::drawDarkCircleCopy() {
 
 bool SpaView::maskVisibleFun() {
     stage::Rect probe = toolProbe_->getBoundingBox();
-    if (probe.intersectsRect(greenMask_->getBoundingBox()) && !coolingDown()) {
-        playSFX(kCoverSound);
-        coolDown(kCoverCoolDown);
-    }
+    if (probe.intersectsRect(greenMask_->getBoundingBox())) soundOnce(kCoverSound, kCoverCoolDown);
     bool eyes = tool() == kDarkCircleTool;
     std::span<stage::Sprite* const> cells = eyes ? std::span<stage::Sprite* const>(eyeCells_)
                                                  : std::span<stage::Sprite* const>(maskCells_);
@@ -111,9 +106,7 @@ void SpaView::bubbleVisibleFun() {
                                                       stage::ScaleTo::create(0.2f, 1.0f),
                                                       ZorderLocal::create(kFaceFrontZ)));
         }
-        if (coolingDown()) continue;
-        playSFX(kFoamSound);
-        coolDown(kFoamCoolDown);
+        soundOnce(kFoamSound, kFoamCoolDown);
     }
 }
 
@@ -236,7 +229,7 @@ void SpaView::rinseDone() {
 void SpaView::putShowerBack(float moveTime) {
     stage::Audio::instance().stopEffect(machineSoundId_);
     unschedule("SHOWER");
-    shower_->runAction(stage::Sequence::create(stage::MoveTo::create(moveTime, placed(kShowerHome)),
+    shower_->runAction(stage::Sequence::create(stage::MoveTo::create(moveTime, fitted(kShowerHome)),
                                                ImageChange::create(kShower), ZorderLocal::create(0)));
     showerSpray_->stopSystem();
     showerSpray_->setVisible(false);
@@ -246,7 +239,7 @@ void SpaView::putShowerBack(float moveTime) {
 
 void SpaView::cucumberVisibleFun() {
     auto fall = [&](stage::Sprite* eyeSlice, stage::Sprite* panelSlice, const DesignPlace& eyePlace,
-                    const PanelPlace& home) {
+                    const DesignPlace& home) {
         eyeSlice->stopAllActions();
         eyeSlice->runAction(stage::Sequence::create(
             stage::MoveTo::create(kCucumberFallTime, {panelSlice->getPositionX(), kCucumberFall}),
@@ -255,7 +248,7 @@ void SpaView::cucumberVisibleFun() {
                 eyeSlice->setOpacity(0);
                 eyeSlice->setPosition(fitted(eyePlace));
                 panelSlice->setTag(kWashedSlice);
-                panelSlice->setPosition(placed(home));
+                panelSlice->setPosition(fitted(home));
             })));
     };
     if (leftCucumber_->getTag() == kWashedSlice || leftCucumberOn_)

@@ -19,18 +19,13 @@ namespace game {
 
 using namespace spa;
 
-stage::Vec2 spa::placed(const PanelPlace& place) {
-    ScreenFit fit = currentFit();
-    return {place.x * fit.kx + place.addX, place.y * fit.ky + place.addY};
-}
-
 namespace {
 
 const stage::Vec2 kBottomCentre{0.5f, 0.0f};
 
 // A tool of the panel: standing on its foot, and at scale 0 until its page comes up.
-stage::Sprite* addTool(stage::Node* panel, const std::string& file, const PanelPlace& place, bool shown) {
-    stage::Sprite* tool = createSprite(panel, file, placed(place));
+stage::Sprite* addTool(stage::Node* panel, const std::string& file, const DesignPlace& place, bool shown) {
+    stage::Sprite* tool = createSprite(panel, file, fitted(place));
     tool->setAnchorPoint(kBottomCentre);
     if (!shown) tool->setScale(0.0f);
     return tool;
@@ -44,7 +39,7 @@ void SpaView::createPanel() {
     addChild(panelLayer_, kPanelZ);
     if (isIphone5) panelLayer_->setPositionY(panelLayer_->getPositionY() - static_cast<float>(I5_Width));
 
-    toolPanel_ = createSprite(panelLayer_, kPanel, placed(kPanelPlace));
+    toolPanel_ = createSprite(panelLayer_, kPanel, fitted(kPanelPlace));
     toolPanel_->setTag(kNoTool);
     auto arrow = [this](const char* file, int tag) {
         auto* item = stage::MenuItemImage::create(file, file, [this](stage::Ref* sender) { controlNextPrev(sender); });
@@ -56,7 +51,7 @@ void SpaView::createPanel() {
     prevArrow_->setOpacity(kDimmed);
     pageMenu_ = stage::Menu::create(prevArrow_, nextArrow_);
     pageMenu_->alignItemsHorizontallyWithPadding(kArrowGap);
-    pageMenu_->setPosition(placed(kPageMenuPlace));
+    pageMenu_->setPosition(fitted(kPageMenuPlace));
     pageMenu_->setTag(0);
     panelLayer_->addChild(pageMenu_);
 
@@ -85,7 +80,7 @@ void SpaView::createPanelTools() {
         maskBrushes_[m]->setTag(kFreshBrush);
     }
     cucumberPlate_ = createSprite(panel, kCucumberPlate, fitted(kCucumberPlateMadeAt));
-    cucumberPlate_->setPosition(placed(kCucumberPlatePlace));
+    cucumberPlate_->setPosition(fitted(kCucumberPlatePlace));
     cucumberPlate_->setAnchorPoint(kBottomCentre);
     cucumberPlate_->setScale(0.0f);
     cucumberPlate_->setTag(-1);
@@ -111,9 +106,9 @@ void SpaView::createPanelTools() {
 void SpaView::createPageDots() {
     for (std::size_t i = 0; i < pageDots_.size(); ++i) {
         float along = kDotSpacing * static_cast<float>(i);
-        pageDots_[i] = createSprite(panelLayer_, kPageDot, placed(kFirstDotPlace) + stage::Vec2{along, 0.0f});
+        pageDots_[i] = createSprite(panelLayer_, kPageDot, fitted(kFirstDotPlace) + stage::Vec2{along, 0.0f});
         pageHighlights_[i] =
-            createSprite(panelLayer_, kPageHighlight, placed(kFirstHighlightPlace) + stage::Vec2{along, 0.0f});
+            createSprite(panelLayer_, kPageHighlight, fitted(kFirstHighlightPlace) + stage::Vec2{along, 0.0f});
         pageHighlights_[i]->setVisible(i == 0);
     }
 }
@@ -212,8 +207,8 @@ void SpaView::scaleAllPanelItems() {
                                 tweezer_, creamJar_, blusherBox_, blusher_, cucumberPlate_, leftCucumber_,
                                 rightCucumber_})
         tool->setScale(0.0f);
-    leftCucumber_->setPosition(placed(kLeftCucumberHome));
-    rightCucumber_->setPosition(placed(kRightCucumberHome));
+    leftCucumber_->setPosition(fitted(kLeftCucumberHome));
+    rightCucumber_->setPosition(fitted(kRightCucumberHome));
     leftCucumber_->setTag(0);
     rightCucumber_->setTag(0);
     leftCucumberOn_ = false;
@@ -225,7 +220,7 @@ void SpaView::putCreamJarBack() {
     creamJar_->stopAllActions();
     creamJar_->setAnchorPoint(kBottomCentre);
     creamJar_->setRotation(0.0f);
-    creamJar_->setPosition(placed(kCreamJarHome));
+    creamJar_->setPosition(fitted(kCreamJarHome));
 }
 
 }  // namespace game

@@ -12,27 +12,19 @@ namespace game::spa {
 
 // A place in the panel layer: the design place fitted to the window, then an unscaled lift (the
 // panel's own lift of 80, and most tools 80 more).
-struct PanelPlace {
-    float x = 0.0f;
-    float y = 0.0f;
-    float addX = 0.0f;
-    float addY = 0.0f;
-};
-stage::Vec2 placed(const PanelPlace& place);
-
 inline constexpr float kPanelLift = 80.0f;
 inline constexpr float kToolLift = 80.0f + kPanelLift;
 
 inline constexpr int kPanelZ = 50;
 inline constexpr const char* kPanel = "Spa_panel.png";
-inline constexpr PanelPlace kPanelPlace{384.0f, 134.0f, 0.0f, kPanelLift};
+inline constexpr DesignPlace kPanelPlace{.x = 384.0f, .y = 134.0f, .addY = kPanelLift};
 
 // The page arrows: plain menu items, side by side with this gap, in a menu whose tag is the page.
 inline constexpr const char* kNextArrow = "Spa_NextArrow.png";
 inline constexpr const char* kPrevArrow = "Spa_PrevArrow.png";
 inline constexpr int kNextArrowTag = 101;
 inline constexpr int kPrevArrowTag = 102;
-inline constexpr PanelPlace kPageMenuPlace{384.0f, 120.0f, 0.0f, kToolLift};
+inline constexpr DesignPlace kPageMenuPlace{.x = 384.0f, .y = 120.0f, .addY = kToolLift};
 inline constexpr float kArrowGap = 685.0f;
 inline constexpr uint8_t kDimmed = 150;  // an arrow at the end of the pages, or a locked tool
 inline constexpr float kArrowPressTime = 0.2f;
@@ -46,8 +38,8 @@ constexpr int shownPage(int page) { return page < 0 ? 0 : page >= kPageCount ? k
 
 inline constexpr const char* kPageDot = "Spa_YellowIndication.png";
 inline constexpr const char* kPageHighlight = "Spa_WhiteIndication.png";
-inline constexpr PanelPlace kFirstDotPlace{321.0f, 110.0f};
-inline constexpr PanelPlace kFirstHighlightPlace{322.0f, 110.0f};
+inline constexpr DesignPlace kFirstDotPlace{321.0f, 110.0f};
+inline constexpr DesignPlace kFirstHighlightPlace{322.0f, 110.0f};
 inline constexpr float kDotSpacing = 31.0f;  // unscaled, along x
 
 // The tools' pictures at rest and in the hand.
@@ -82,27 +74,33 @@ inline constexpr const char* kShowerSpray = "shower_view1_particle.plist";
 inline constexpr const char* kBlushSparkle = "talkemsp.plist";
 
 // Where each tool rests in the panel layer: its slide back after a release ends here.
-inline constexpr PanelPlace kTowelHome{410.0f, 57.0f, 0.0f, kToolLift};
-inline constexpr PanelPlace kShowerHome{611.0f, 71.0f, 0.0f, kToolLift};
-inline constexpr std::array<PanelPlace, 3> kMaskJarPlaces = {{
-    {189.0f, 71.0f, 0.0f, kToolLift}, {196.0f, 71.0f, 0.0f, kToolLift}, {196.0f, 71.0f, 0.0f, kToolLift}}};
-inline constexpr std::array<PanelPlace, 3> kBrushHomes = {{
-    {112.0f, 79.0f, 80.0f, kToolLift}, {130.0f, 80.0f, 0.0f, kToolLift}, {112.0f, 80.0f, 80.0f, kToolLift}}};
-inline constexpr PanelPlace kPimpleRemoverHome{250.0f, 66.0f, 0.0f, kToolLift};
-inline constexpr PanelPlace kMarkRemoverHome{576.0f, 74.0f, 0.0f, kToolLift};
-inline constexpr PanelPlace kLeftCucumberHome{175.0f, 92.0f, 0.0f, kToolLift};
-inline constexpr PanelPlace kRightCucumberHome{261.0f, 92.0f, 0.0f, kToolLift};
-inline constexpr PanelPlace kCucumberPlatePlace{228.0f, 51.0f, 0.0f, 90.0f + kPanelLift};
+inline constexpr DesignPlace kTowelHome{.x = 410.0f, .y = 57.0f, .addY = kToolLift};
+inline constexpr DesignPlace kShowerHome{.x = 611.0f, .y = 71.0f, .addY = kToolLift};
+inline constexpr std::array<DesignPlace, 3> kMaskJarPlaces = {{
+    {.x = 189.0f, .y = 71.0f, .addY = kToolLift},
+    {.x = 196.0f, .y = 71.0f, .addY = kToolLift},
+    {.x = 196.0f, .y = 71.0f, .addY = kToolLift},
+}};
+inline constexpr std::array<DesignPlace, 3> kBrushHomes = {{
+    {.x = 112.0f, .y = 79.0f, .addX = 80.0f, .addY = kToolLift},
+    {.x = 130.0f, .y = 80.0f, .addY = kToolLift},
+    {.x = 112.0f, .y = 80.0f, .addX = 80.0f, .addY = kToolLift},
+}};
+inline constexpr DesignPlace kPimpleRemoverHome{.x = 250.0f, .y = 66.0f, .addY = kToolLift};
+inline constexpr DesignPlace kMarkRemoverHome{.x = 576.0f, .y = 74.0f, .addY = kToolLift};
+inline constexpr DesignPlace kLeftCucumberHome{.x = 175.0f, .y = 92.0f, .addY = kToolLift};
+inline constexpr DesignPlace kRightCucumberHome{.x = 261.0f, .y = 92.0f, .addY = kToolLift};
+inline constexpr DesignPlace kCucumberPlatePlace{.x = 228.0f, .y = 51.0f, .addY = 90.0f + kPanelLift};
 inline constexpr DesignPlace kCucumberPlateMadeAt{1.0f, 1.0f};
-inline constexpr PanelPlace kDarkCircleRemoverHome{209.0f, 69.0f, 0.0f, kToolLift};
-inline constexpr PanelPlace kTweezerHome{540.0f, 68.0f, 0.0f, kToolLift};
-inline constexpr PanelPlace kSteamThumbHome{134.0f, 62.0f, 70.0f, kToolLift};
+inline constexpr DesignPlace kDarkCircleRemoverHome{.x = 209.0f, .y = 69.0f, .addY = kToolLift};
+inline constexpr DesignPlace kTweezerHome{.x = 540.0f, .y = 68.0f, .addY = kToolLift};
+inline constexpr DesignPlace kSteamThumbHome{.x = 134.0f, .y = 62.0f, .addX = 70.0f, .addY = kToolLift};
 // The jar stands a little higher until the first page turn; it comes back to the lower place.
-inline constexpr PanelPlace kCreamJarMadeAt{420.0f, 56.0f, 0.0f, kToolLift};
-inline constexpr PanelPlace kCreamJarHome{420.0f, 49.0f, 0.0f, kToolLift};
-inline constexpr PanelPlace kCreamDabPlace{363.0f, 60.0f, 0.0f, kToolLift};
-inline constexpr PanelPlace kBlusherBoxPlace{639.0f, 56.0f, 0.0f, kToolLift};
-inline constexpr PanelPlace kBlusherHome{611.0f, 56.0f, 0.0f, kToolLift};
+inline constexpr DesignPlace kCreamJarMadeAt{.x = 420.0f, .y = 56.0f, .addY = kToolLift};
+inline constexpr DesignPlace kCreamJarHome{.x = 420.0f, .y = 49.0f, .addY = kToolLift};
+inline constexpr DesignPlace kCreamDabPlace{.x = 363.0f, .y = 60.0f, .addY = kToolLift};
+inline constexpr DesignPlace kBlusherBoxPlace{.x = 639.0f, .y = 56.0f, .addY = kToolLift};
+inline constexpr DesignPlace kBlusherHome{.x = 611.0f, .y = 56.0f, .addY = kToolLift};
 inline constexpr float kHandScale = 0.7f;
 inline constexpr int kHandZ = 5;
 inline constexpr int kSteamSprayZ = 500;

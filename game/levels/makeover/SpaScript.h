@@ -3,6 +3,7 @@
 // tests read these constants to find what they look for.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -187,6 +188,8 @@ inline constexpr float kCreamJarLift = 100.0f;
 // The rinse under the shower, frame by frame inside this rectangle of design corner and size.
 inline constexpr stage::Vec2 kRinseCorner{185.0f, 248.0f};
 inline constexpr stage::Size kRinseSize{678.0f, 670.0f};
+// An opacity lowered by the amount, never below 0: the rinse and the tweezer fade things this way.
+constexpr uint8_t lessBy(uint8_t opacity, int amount) { return static_cast<uint8_t>(std::max(0, opacity - amount)); }
 inline constexpr int kMaskRinsePerFrame = 7;
 inline constexpr int kDirtRinsePerFrame = 3;
 inline constexpr int kRinsedBelow = 5;  // a mask at 4 or less is off

@@ -90,12 +90,16 @@ bool SpaView::pickTool(stage::Touch* touch, stage::Event* event) {
         hideButtons();
         if (!picture.empty()) node->setTexture(picture);
     };
+    // The tools that work near her eyes close them; each says its voice over the panel's tap.
+    auto pickUp = [&](stage::Sprite* node, int id, const PickVoice& voice, const std::string& picture) {
+        closeEye();
+        sayPickVoice(voice);
+        playSFX(kPanelTap);
+        inHand(node, id, picture);
+    };
 
     if (boxContains(towel_, p) && idle(towel_) && towel_->getOpacity() == 255) {
-        closeEye();
-        sayPickVoice(kTowelVoice);
-        playSFX(kPanelTap);
-        inHand(towel_, kTowelTool, kTowelInUse);
+        pickUp(towel_, kTowelTool, kTowelVoice, kTowelInUse);
         toolProbe_->setScale(kTowelProbeScale);
         moveOnce();
         return true;
@@ -107,11 +111,8 @@ bool SpaView::pickTool(stage::Touch* touch, stage::Event* event) {
             shower_->setTag(0);
             lastPaintTool_ = kNoTool;
         }
-        closeEye();
-        sayPickVoice(kShowerVoice);
-        playSFX(kPanelTap);
+        pickUp(shower_, kShowerTool, kShowerVoice, kShowerInUse);
         machineSoundId_ = playLoop(kShowerLoop);
-        inHand(shower_, kShowerTool, kShowerInUse);
         moveOnce();
         showerSpray_->resetSystem();
         showerSpray_->setVisible(true);
@@ -121,11 +122,8 @@ bool SpaView::pickTool(stage::Touch* touch, stage::Event* event) {
     stage::Sprite* brush = maskBrushes_[m];
     if ((boxContains(brush, p) || boxContains(maskBottle1_[m], p)) && idle(brush)) {
         Hide_Water_Drops();
-        closeEye();
-        sayPickVoice(kBrushVoice);
-        playSFX(kPanelTap);
+        pickUp(brush, kBrushTool, kBrushVoice, getFormatedString(kBrushInUseFormat, static_cast<int>(m) + 1));
         toolProbe_->setScale(kBrushProbeScale);
-        inHand(brush, kBrushTool, getFormatedString(kBrushInUseFormat, static_cast<int>(m) + 1));
         startMask();
         moveOnce();
         return true;
@@ -146,22 +144,16 @@ bool SpaView::pickTool(stage::Touch* touch, stage::Event* event) {
     if (boxContains(markRemover_, p) && idle(markRemover_) && markRemover_->getOpacity() == 255)
         return pickRemover(markRemover_, kMarkTool, kMarkVoice, kMarkRemoverInUse, kSqueezedPimple);
     if (boxContains(darkCircleRemover_, p) && idle(darkCircleRemover_) && darkCircleRemover_->getOpacity() == 255) {
-        closeEye();
+        pickUp(darkCircleRemover_, kDarkCircleTool, kDarkCircleVoice, kDarkCircleRemoverInUse);
         toolProbe_->setScale(kDarkCircleProbeScale);
-        sayPickVoice(kDarkCircleVoice);
-        playSFX(kPanelTap);
-        inHand(darkCircleRemover_, kDarkCircleTool, kDarkCircleRemoverInUse);
         spaBg_->stopAllActions();
         startEyes();
         moveOnce();
         return true;
     }
     if (boxContains(tweezer_, p) && idle(tweezer_)) {
-        closeEye();
-        sayPickVoice(kTweezerVoice);
-        playSFX(kPanelTap);
+        pickUp(tweezer_, kTweezerTool, kTweezerVoice, kTweezerInUse);
         toolProbe_->setScale(kTweezerProbeScale);
-        inHand(tweezer_, kTweezerTool, kTweezerInUse);
         moveOnce();
         return true;
     }
@@ -170,13 +162,10 @@ bool SpaView::pickTool(stage::Touch* touch, stage::Event* event) {
         activeTexture_->clear(0, 0, 0, 0);
         park(applyHand_);
         putCreamJarBack();
-        closeEye();
-        sayPickVoice(kBlusherVoice);
-        playSFX(kPanelTap);
+        pickUp(blusher_, kBlusherTool, kBlusherVoice, kBlusherInUse);
         machineSoundId_ = playLoop(kGlowLoop);
         blushSparkle_->setLocalZOrder(kOnFaceZ);
         blushSparkle_->resetSystem();
-        inHand(blusher_, kBlusherTool, kBlusherInUse);
         moveOnce();
         return true;
     }
@@ -260,8 +249,8 @@ void SpaView::onTouchesEnded(stage::Touch* touch, stage::Event*) {
     if (steamActive_) putSteamBack();
 }
 
-void SpaView::slideBack(stage::Sprite* tool, const PanelPlace& home, const std::string& restPicture) {
-    tool->runAction(stage::Sequence::create(stage::MoveTo::create(kSlideBackTime, placed(home)),
+void SpaView::slideBack(stage::Sprite* tool, const DesignPlace& home, const std::string& restPicture) {
+    tool->runAction(stage::Sequence::create(stage::MoveTo::create(kSlideBackTime, fitted(home)),
                                             ImageChange::create(restPicture), ZorderLocal::create(0)));
 }
 
@@ -302,7 +291,7 @@ void SpaView::releaseTool() {
         stage::Sprite* slice = left ? leftCucumber_ : rightCucumber_;
         slice->stopAllActions();
         slice->runAction(stage::Sequence::create(
-            stage::MoveTo::create(kSlideBackTime, placed(left ? kLeftCucumberHome : kRightCucumberHome)),
+            stage::MoveTo::create(kSlideBackTime, fitted(left ? kLeftCucumberHome : kRightCucumberHome)),
             ZorderLocal::create(0)));
         break;
     }
@@ -333,7 +322,7 @@ void SpaView::releaseTool() {
 }
 
 void SpaView::putSteamBack() {
-    steamThumb_->setPosition(placed(kSteamThumbHome));
+    steamThumb_->setPosition(fitted(kSteamThumbHome));
     steamThumb_->setTexture(kSteamThumb);
     park(steamSpray_);
     steamActive_ = false;

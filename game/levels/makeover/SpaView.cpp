@@ -253,6 +253,13 @@ bool SpaView::coolingDown() const { return spaBg_->getNumberOfRunningActions() >
 
 void SpaView::coolDown(float seconds) { spaBg_->runAction(stage::DelayTime::create(seconds)); }
 
+void SpaView::soundOnce(const char* file, float coolDownTime, unsigned* id) {
+    if (coolingDown()) return;
+    unsigned played = stage::Audio::instance().playEffect(file);
+    if (id) *id = played;
+    coolDown(coolDownTime);
+}
+
 void SpaView::hideButtons() {
     pauseButton_->setVisible(false);
     hiddenButton_->setVisible(false);

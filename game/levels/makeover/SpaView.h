@@ -107,6 +107,8 @@ private:
     bool layerBusy() const { return getNumberOfRunningActions() > 0; }
     bool coolingDown() const;
     void coolDown(float seconds);
+    // A rub or machine sound, at most one per cool-down; its id goes into `id` when one is given.
+    void soundOnce(const char* file, float coolDownTime, unsigned* id = nullptr);
     void hideButtons();
     void showButtons();
 
@@ -117,7 +119,7 @@ private:
     void startMask();
     void startEyes();
     void releaseTool();
-    void slideBack(stage::Sprite* tool, const spa::PanelPlace& home, const std::string& restPicture);
+    void slideBack(stage::Sprite* tool, const DesignPlace& home, const std::string& restPicture);
     void putCreamJarBack();
     void putSteamBack();
 

@@ -128,7 +128,7 @@ TEST_F(SpaDragsTest, TheRinseTakesAMaskOffInThirtySixFramesAndAnIdleShowerLeaves
     EXPECT_EQ(dirt->getOpacity(), 0);
     EXPECT_TRUE(counted(kRinseGreen));
     EXPECT_EQ(toolInHand(), kNoTool) << "the shower jumps back with the finger still down";
-    EXPECT_EQ(sprite(kShower)->getPosition(), placed(kShowerHome));
+    EXPECT_EQ(sprite(kShower)->getPosition(), fitted(kShowerHome));
     EXPECT_EQ(visibleDrops().size(), kDropPositions.size());
     for (stage::Sprite* cell : maskCells()) EXPECT_FLOAT_EQ(cell->getScale(), 1.0f);
     fingerUp();
@@ -284,7 +284,7 @@ TEST_F(SpaDragsTest, SlicesOnBothEyesAreAStepAndTheShowerWashesThemOffForTheNext
     showerOverTheEyes(kWashDelay + 0.5f);
     EXPECT_EQ(leftEye->getOpacity(), 0);
     EXPECT_EQ(leftEye->getPosition(), fitted(kLeftEyeCucumberPlace)) << "back where it was made";
-    EXPECT_EQ(leftSlice->getPosition(), placed(kLeftCucumberHome));
+    EXPECT_EQ(leftSlice->getPosition(), fitted(kLeftCucumberHome));
     EXPECT_TRUE(stepsCounted().empty());
     fingerUp();
     advance(kRest);
@@ -316,8 +316,8 @@ TEST_F(SpaDragsTest, SlicesOnBothEyesAreAStepAndTheShowerWashesThemOffForTheNext
     advance(0.5f);
     for (stage::Sprite* eye : {leftEye, rightEye}) EXPECT_EQ(eye->getOpacity(), 0);
     EXPECT_EQ(rightEye->getPosition(), fitted(kRightEyeCucumberPlace));
-    EXPECT_EQ(rightSlice->getPosition(), placed(kRightCucumberHome));
-    EXPECT_EQ(sprite(kShower)->getPosition(), placed(kShowerHome));
+    EXPECT_EQ(rightSlice->getPosition(), fitted(kRightCucumberHome));
+    EXPECT_EQ(sprite(kShower)->getPosition(), fitted(kShowerHome));
     fingerUp();
 }
 
@@ -337,7 +337,7 @@ TEST_F(SpaDragsTest, TheSteamsEndStopsOnlyTheSteamsOwnSound) {
     EXPECT_TRUE(counted(kSteam));
     EXPECT_EQ(plays(kStopAll, mark).size(), 0u);
     EXPECT_FALSE(stopped(voice->id));
-    EXPECT_EQ(sprite(kSteamThumb)->getPosition(), placed(kSteamThumbHome));
+    EXPECT_EQ(sprite(kSteamThumb)->getPosition(), fitted(kSteamThumbHome));
     fingerUp();
 }
 

@@ -175,7 +175,7 @@ TEST_F(SpaPanelTest, APageTurnTakesTheToolsEffectsOffTheFaceAndOpensHerEyes) {
     nextPage();
     EXPECT_EQ(sprite(kLeftEyeCucumber)->getOpacity(), 0);
     EXPECT_NE(findByFile(kOpenEyes), nullptr);
-    EXPECT_EQ(leftSlice->getPosition(), placed(kLeftCucumberHome));
+    EXPECT_EQ(leftSlice->getPosition(), fitted(kLeftCucumberHome));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(SpaToolsTest, APickTakesTheToolIntoTheHandAndTheReleaseSlidesItHome) {
         int tool;
         std::string held;   // its picture in the hand ("" for the same)
         std::string voice;  // "" for none
-        PanelPlace home;
+        DesignPlace home;
         bool raised = true;  // above the face while held
     } cases[] = {
         {0, "Spa_BrushMask1.png", 0, kBrushTool, "Spa_UseBrushMask1.png", kBrushVoice.file, kBrushHomes[0]},
@@ -67,7 +67,7 @@ TEST_F(SpaToolsTest, APickTakesTheToolIntoTheHandAndTheReleaseSlidesItHome) {
         EXPECT_EQ(toolInHand(), kNoTool);
         EXPECT_TRUE(findByFile("Setting_Level.png")->isVisible());
         advance(kSlideBackTime + 0.1f);
-        EXPECT_EQ(tool->getPosition(), placed(c.home));
+        EXPECT_EQ(tool->getPosition(), fitted(c.home));
         EXPECT_EQ(tool->getFileName(), c.rest);
         EXPECT_EQ(tool->getLocalZOrder(), 0);
     }
@@ -85,7 +85,7 @@ TEST_F(SpaToolsTest, TheSteamIsHeldWithoutAToolNumberAndGoesBackWithItsLoopStopp
     fingerTo(screenOf({400, 300}));
     EXPECT_EQ(steam->getPosition(), stage::Vec2(400, 300) + stage::Vec2(0, 100));
     fingerUp();
-    EXPECT_EQ(steam->getPosition(), placed(kSteamThumbHome));
+    EXPECT_EQ(steam->getPosition(), fitted(kSteamThumbHome));
     EXPECT_EQ(steam->getFileName(), kSteamThumb);
     EXPECT_TRUE(stopped(loop->id));
 }
