@@ -18,34 +18,34 @@
 #include "game/kit/TransitionRoundFade.h"
 #include "game/levels/conflict/AmbulanceEngine.h"
 #include "game/levels/conflict/HospitalArrivalScript.h"
+#include "game/levels/conflict/HospitalCommon.h"
 #include "game/levels/conflict/Hospital_view.h"
 
 namespace game {
 
 using namespace arrival;
 using hospital::kCharacterTrack;
-using hospital::placeOf;
 
 namespace {
 
 stage::Audio& audio() { return stage::Audio::instance(); }
 
 // A plain sprite, at its own size and the scale given.
-stage::Sprite* addPlainSprite(stage::Node* parent, const char* file, const Place& place, float scale, int z) {
+stage::Sprite* addPlainSprite(stage::Node* parent, const char* file, const DesignPlace& place, float scale, int z) {
     stage::Sprite* sprite = stage::Sprite::create(file);
-    sprite->setPosition(placeOf(place));
+    sprite->setPosition(fitted(place));
     sprite->setScale(scale);
     parent->addChild(sprite, z);
     return sprite;
 }
 
-stage::SkeletonNode* addSkeleton(stage::Node* parent, const char* json, const char* atlas, const Place& place,
+stage::SkeletonNode* addSkeleton(stage::Node* parent, const char* json, const char* atlas, const DesignPlace& place,
                                  float scale, int z) {
-    return createSkeletonAnimation(parent, json, atlas, scale, placeOf(place), z);
+    return createSkeletonAnimation(parent, json, atlas, scale, fitted(place), z);
 }
 
 void addGirlShadow(stage::Node* girl) {
-    createSprite(girl, kGirlShadow, placeOf(kGirlShadowPlace), -1)->setScale(kGirlShadowScale);
+    createSprite(girl, kGirlShadow, fitted(kGirlShadowPlace), -1)->setScale(kGirlShadowScale);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void HospitalView::createContent() {
     turnWheels();
     arrive();
 
-    hintHand_ = createSprite(this, kHintHand, placeOf(kHintHandPlace), kTopZ);
+    hintHand_ = createSprite(this, kHintHand, fitted(kHintHandPlace), kTopZ);
     hintHand_->setOpacity(0);
     hintHand_->runAction(handBlinkForever());
 
@@ -122,10 +122,10 @@ void HospitalView::turnWheels() {
 
 void HospitalView::arrive() {
     ambulanceBody_->runAction(stage::Sequence::create(
-        stage::DelayTime::create(kArrivalWait), stage::MoveTo::create(kArrivalDrive, placeOf(kAmbulanceStop)),
+        stage::DelayTime::create(kArrivalWait), stage::MoveTo::create(kArrivalDrive, fitted(kAmbulanceStop)),
         stage::CallFunc::create([this] {
             audio().stopEffect(TagSFX);
-            nurse_->runAction(stage::MoveTo::create(kNurseSlide, placeOf(kNurseStop)));
+            nurse_->runAction(stage::MoveTo::create(kNurseSlide, fitted(kNurseStop)));
         })));
 }
 
@@ -153,7 +153,7 @@ void HospitalView::doorOpens() {
     ambulanceZoomFront_->setVisible(true);
     sideGirl_->runAction(stage::Sequence::create(
         stage::DelayTime::create(kSideGirlAppears), stage::Show::create(),
-        stage::MoveTo::create(kSideGirlWalkTime, placeOf(kSideGirlStop)), stage::CallFunc::create([this] {
+        stage::MoveTo::create(kSideGirlWalkTime, fitted(kSideGirlStop)), stage::CallFunc::create([this] {
             sideGirl_->setVisible(false);
             standingGirl_->setVisible(true);
         }),
@@ -167,7 +167,7 @@ void HospitalView::stretcherOut() {
     auto* stretcherFrames = stage::FrameAnimation::create(frames, kStretcherFrameTime);
     stretcher_->runAction(stage::Spawn::create(stage::DelayTime::create(kStretcherHold),
                                                stage::Animate::create(stretcherFrames),
-                                               stage::MoveTo::create(kStretcherRoll, placeOf(kStretcherStop))));
+                                               stage::MoveTo::create(kStretcherRoll, fitted(kStretcherStop))));
 }
 
 void HospitalView::doorCloses() {

@@ -23,7 +23,6 @@ namespace game {
 
 using namespace treatment;
 using hospital::kCharacterTrack;
-using hospital::placeOf;
 
 namespace {
 
@@ -37,12 +36,12 @@ constexpr ThoughtStyle kThoughtStyle{
 };
 
 // A sprite made by createSprite on the scene layer takes the window factors as its scale.
-stage::Sprite* addSprite(stage::Node* parent, const char* file, const Place& place, int z = 0) {
-    return createSprite(parent, file, placeOf(place), z);
+stage::Sprite* addSprite(stage::Node* parent, const char* file, const DesignPlace& place, int z = 0) {
+    return createSprite(parent, file, fitted(place), z);
 }
 
-stage::Sprite* addBubble(stage::Node* layer, const char* picture, const Place& place, stage::Label** text) {
-    ThinkBubble made = ThinkBubble::add(layer, picture, placeOf(place), 0, "", kThoughtStyle);
+stage::Sprite* addBubble(stage::Node* layer, const char* picture, const DesignPlace& place, stage::Label** text) {
+    ThinkBubble made = ThinkBubble::add(layer, picture, fitted(place), 0, "", kThoughtStyle);
     ScreenFit fit = currentFit();
     made.bubble->setScale(fit.kx, fit.ky);
     made.bubble->setVisible(false);
@@ -98,11 +97,11 @@ void Hospital_view::createWard() {
 
     injuryProp = addSprite(this, kInjuryProp, kInjuryPropPlace);
     chair = addSprite(this, kChair, kChairPlace);
-    girlSkeleton = createSkeletonAnimation(this, kGirlJson, kGirlAtlas, kCharacterScale, placeOf(kGirlPlace), 0);
+    girlSkeleton = createSkeletonAnimation(this, kGirlJson, kGirlAtlas, kCharacterScale, fitted(kGirlPlace), 0);
     girlSkeleton->setAnimation(kCharacterTrack, kIdleAnimation, true);
     bed = addSprite(this, kBed, kBedPlace);
     bedLeg = addSprite(this, kBedLeg, kBedLegPlace);
-    boySkeleton = createSkeletonAnimation(this, kBoyJson, kBoyAtlas, kCharacterScale, placeOf(kBoyPlace), 0);
+    boySkeleton = createSkeletonAnimation(this, kBoyJson, kBoyAtlas, kCharacterScale, fitted(kBoyPlace), 0);
     slots.emplace(boySkeleton, kShownAtStart);
     for (const char* slot : kHiddenAtStart) slots->setAlpha(slot, 0.0f);
     boySkeleton->setAnimation(kCharacterTrack, kIdleAnimation, true);
@@ -122,7 +121,7 @@ void Hospital_view::createWounds() {
 
 void Hospital_view::createPanel() {
     float panelY = kPanelY - static_cast<float>(I5_Width) + static_cast<float>(panelRise);
-    toolPanel = addSprite(this, kToolPanel, unscaled(kPanelX, panelY));
+    toolPanel = createSprite(this, kToolPanel, {kPanelX, panelY});
     nextButton = addSprite(toolPanel, kNextButton, kNextButtonPlace, kPageButtonZ);
     prevButton = addSprite(toolPanel, kPrevButton, kPrevButtonPlace, kPageButtonZ);
     prevButton->setOpacity(kLocked);
@@ -222,7 +221,7 @@ void Hospital_view::handindication() {
 void Hospital_view::endConvertion() {
     // Nothing switches touches on again.
     DisableTouch();
-    thinkBubble1->setPosition(placeOf(kGirlBubbleClosingPlace));
+    thinkBubble1->setPosition(fitted(kGirlBubbleClosingPlace));
 
     auto setText = [this](const ClosingText& line) {
         return [this, line] { (line.bubble == kLisaBubble ? thinkText1 : thinkText2)->setString(line.text); };
