@@ -125,6 +125,6 @@ void AmbulanceView1::call() {
 
 void AmbulanceView1::showNumber() { numberLabel_->setString(dialledNumber_); }
 
-void AmbulanceView1::Tap_Sound() { playSFX("Other button.mp3"); }
+void AmbulanceView1::Tap_Sound() { TapButtonSound(); }
 
 }  // namespace game

@@ -167,6 +167,6 @@ void AmbulanceView3::RandomAnimation() {
     TagAnimation = audio.playEffect(file);
 }
 
-void AmbulanceView3::Tap_Sound() { playSFX("Other button.mp3"); }
+void AmbulanceView3::Tap_Sound() { TapButtonSound(); }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/action/Actions.h"
-#include "engine/audio/Audio.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -154,11 +153,7 @@ void Hospital_view::createBubbles() {
 
 bool Hospital_view::onTouchesBegan(stage::Touch*, stage::Event*) {
     // Any touch off the pause button ends the reminders for good.
-    stage::Audio& audio = stage::Audio::instance();
-    audio.stopEffect(lineVoiceId_);
-    audio.stopEffect(reminderVoiceId_);
-    idleCounter_ = 0;
-    stopReminders();
+    endRemindersForGood();
 
     // While a thought is on show, nothing is picked and no page turned.
     if (thinkBubble1->getNumberOfRunningActions() > 0) return true;
