@@ -13,19 +13,13 @@ namespace game::arrival {
 inline constexpr const char* kBackground = "Hospital_Story_Bg_Ipad.png";
 inline constexpr float kTallBackgroundScaleY = 1.3f;
 
-// Lisa standing, shown once she has stepped out; only her outfit "27" shows.
-inline constexpr const char* kStandingGirlJson = "Stand_Bath_View.json";
-inline constexpr const char* kStandingGirlAtlas = "Stand_Bath_View.atlas";
+// Lisa standing (ChainNodes.h), shown once she has stepped out.
 inline constexpr DesignPlace kStandingGirlPlace{243.0f, 348.0f};
 inline constexpr float kStandingGirlScale = 0.4f;
 inline constexpr const char* kStandingGirlIdle = "FV_Idle";
-inline constexpr const char* kStandingGirlShown = "27";
-inline constexpr std::array<const char*, 7> kStandingGirlHidden = {"4", "3_2", "3_1", "1_2", "1_1", "2", "Dress"};
 
 // Both girls' shadow, in the skeleton's own space.
-inline constexpr const char* kGirlShadow = "Common_shadow.png";
 inline constexpr DesignPlace kGirlShadowPlace{-106.0f, -338.0f};
-inline constexpr float kGirlShadowScale = 1.5f;
 
 // The ambulance and its wheels (in the body's space), the open door behind it and its front leaf.
 inline constexpr const char* kAmbulanceBody = "Ambulance_Zoom_1.png";

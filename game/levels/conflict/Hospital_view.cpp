@@ -8,7 +8,6 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/GameState.h"
 #include "game/core/ScreenFit.h"
-#include "game/core/WindowSize.h"
 #include "game/kit/HandBlink.h"
 #include "game/kit/IntroScreen.h"
 #include "game/kit/NodeHelpers.h"
@@ -16,6 +15,7 @@
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/ThinkBubble.h"
+#include "game/levels/conflict/ChainNodes.h"
 #include "game/levels/conflict/TreatmentScript.h"
 
 namespace game {
@@ -35,7 +35,7 @@ constexpr ThoughtStyle kThoughtStyle{
 };
 
 // A sprite made by createSprite on the scene layer takes the window factors as its scale.
-stage::Sprite* addSprite(stage::Node* parent, const char* file, const DesignPlace& place, int z = 0) {
+stage::Sprite* addFittedSprite(stage::Node* parent, const char* file, const DesignPlace& place, int z = 0) {
     return createSprite(parent, file, fitted(place), z);
 }
 
@@ -89,17 +89,14 @@ void Hospital_view::createContent() {
 }
 
 void Hospital_view::createWard() {
-    stage::Size window = windowSize();
-    wardBg = stage::Sprite::create(kWardBackground);
-    wardBg->setPosition(window.width / 2.0f, window.height / 2.0f);
-    addChild(wardBg, 0);
+    wardBg = addAtWindowCentre(this, kWardBackground);
 
-    injuryProp = addSprite(this, kInjuryProp, kInjuryPropPlace);
-    chair = addSprite(this, kChair, kChairPlace);
+    injuryProp = addFittedSprite(this, kInjuryProp, kInjuryPropPlace);
+    chair = addFittedSprite(this, kChair, kChairPlace);
     girlSkeleton = createSkeletonAnimation(this, kGirlJson, kGirlAtlas, kCharacterScale, fitted(kGirlPlace), 0);
     girlSkeleton->setAnimation(kCharacterTrack, kIdleAnimation, true);
-    bed = addSprite(this, kBed, kBedPlace);
-    bedLeg = addSprite(this, kBedLeg, kBedLegPlace);
+    bed = addFittedSprite(this, kBed, kBedPlace);
+    bedLeg = addFittedSprite(this, kBedLeg, kBedLegPlace);
     boySkeleton = createSkeletonAnimation(this, kBoyJson, kBoyAtlas, kCharacterScale, fitted(kBoyPlace), 0);
     slots.emplace(boySkeleton, kShownAtStart);
     for (const char* slot : kHiddenAtStart) slots->setAlpha(slot, 0.0f);
@@ -111,18 +108,18 @@ void Hospital_view::createWard() {
 
 void Hospital_view::createWounds() {
     for (std::size_t i = 0; i < woundMarkers.size(); ++i) {
-        woundMarkers[i] = addSprite(this, kWoundMarker, kWoundPlaces[i]);
+        woundMarkers[i] = addFittedSprite(this, kWoundMarker, kWoundPlaces[i]);
         woundMarkers[i]->setVisible(false);
         woundMarkers[i]->setOpacity(kUntreated);
     }
-    bedTop = addSprite(this, kBedTop, kBedTopPlace);
+    bedTop = addFittedSprite(this, kBedTop, kBedTopPlace);
 }
 
 void Hospital_view::createPanel() {
     float panelY = kPanelY - static_cast<float>(I5_Width) + static_cast<float>(panelRise);
     toolPanel = createSprite(this, kToolPanel, {kPanelX, panelY});
-    nextButton = addSprite(toolPanel, kNextButton, kNextButtonPlace, kPageButtonZ);
-    prevButton = addSprite(toolPanel, kPrevButton, kPrevButtonPlace, kPageButtonZ);
+    nextButton = addFittedSprite(toolPanel, kNextButton, kNextButtonPlace, kPageButtonZ);
+    prevButton = addFittedSprite(toolPanel, kPrevButton, kPrevButtonPlace, kPageButtonZ);
     prevButton->setOpacity(kLocked);
 
     // The second page's tools wait off the right edge; every tool but the tweezers waits its turn.
@@ -140,7 +137,7 @@ void Hospital_view::createRings() {
         return stage::RepeatForever::create(stage::Sequence::create(steps));
     };
     for (std::size_t i = 0; i < woundIndicators.size(); ++i) {
-        woundIndicators[i] = addSprite(this, kWoundIndicator, kWoundPlaces[i]);
+        woundIndicators[i] = addFittedSprite(this, kWoundIndicator, kWoundPlaces[i]);
         woundIndicators[i]->runAction(pulseForever());
         woundIndicators[i]->setVisible(false);
     }
