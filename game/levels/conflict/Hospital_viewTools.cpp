@@ -212,11 +212,8 @@ void Hospital_view::dragPlaster() {
 
 void Hospital_view::checkUsedUp(Tool held) {
     if (!usedUp(held)) return;
+    useUp(held);
     stage::Sprite* sprite = tool(held);
-    sprite->setTag(kUsedUpTag);
-    sprite->setOpacity(kLocked);
-    if (held + 1 < kToolCount) tool(static_cast<Tool>(held + 1))->setOpacity(kOpen);
-    hintHand->stopAllActions();
     if (held == Bandage) {
         hideRing(kHandWound);
         hideRing(kHeadWound);
@@ -247,11 +244,15 @@ void Hospital_view::release() {
 
 // Only the tweezers are normally used up here; the other tools are used up by their last move.
 void Hospital_view::useUpOnRelease(Tool held) {
+    useUp(held);
+    for (int n : kUseUps[static_cast<std::size_t>(held)].rings)
+        if (n > 0) ring(n)->setOpacity(kOpen);
+}
+
+void Hospital_view::useUp(Tool held) {
     tool(held)->setTag(kUsedUpTag);
     tool(held)->setOpacity(kLocked);
     if (held + 1 < kToolCount) tool(static_cast<Tool>(held + 1))->setOpacity(kOpen);
-    for (int n : kUseUps[static_cast<std::size_t>(held)].rings)
-        if (n > 0) ring(n)->setOpacity(kOpen);
     hintHand->stopAllActions();
 }
 
