@@ -48,9 +48,7 @@ void chitchat_view::createContent() {
 void chitchat_view::createCharacters() {
     auto make = [this](int index) {
         const CharacterSetup& setup = kCharacters[index];
-        stage::Vec2 place = fitted(setup.place);
-        place.y += setup.raise;
-        stage::SkeletonNode* made = createSkeletonAnimation(this, setup.json, setup.atlas, 1.0f, place, 0);
+        stage::SkeletonNode* made = createSkeletonAnimation(this, setup.json, setup.atlas, 1.0f, fitted(setup.place), 0);
         made->setScale(setup.scale);
         characters_[static_cast<std::size_t>(index)] = made;
     };
