@@ -17,9 +17,7 @@ inline constexpr const char* kDialPicture = "Phone_Dial_1.png";
 inline constexpr const char* kCallButton = "Phone_Dial_2.png";
 inline constexpr DesignPlace kDialPlace{83.0f, 126.0f};
 // The call button's x is 257 fitted, less 80 unfitted.
-inline constexpr float kCallButtonX = 257.0f;
-inline constexpr float kCallButtonShift = -80.0f;
-inline constexpr float kCallButtonY = 126.0f;
+inline constexpr DesignPlace kCallButtonPlace{.x = 257.0f, .y = 126.0f, .addX = -80.0f};
 
 // Key n shows "PhoneNumber_<n + 1>.png" and adds its name to the number.
 inline constexpr const char* kKeyPicture = "PhoneNumber_%d.png";

@@ -54,6 +54,6 @@ void AmbulanceInnerView::createContent() {
                                       stage::CallFunc::create([this] { showLevelComplete(); })));
 }
 
-void AmbulanceInnerView::Tap_Sound() { playSFX("Other button.mp3"); }
+void AmbulanceInnerView::Tap_Sound() { TapButtonSound(); }
 
 }  // namespace game

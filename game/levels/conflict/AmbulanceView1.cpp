@@ -12,7 +12,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/core/GameState.h"
-#include "game/core/ScreenFit.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/TransitionRoundFade.h"
@@ -46,8 +45,7 @@ void AmbulanceView1::createContent() {
 void AmbulanceView1::addPhone() {
     dialPicture_ = addSprite(phoneBody_, kDialPicture, fitted(kDialPlace));
     dialPicture_->setVisible(false);
-    ScreenFit fit = currentFit();
-    callButton_ = addSprite(phoneBody_, kCallButton, {kCallButtonX * fit.kx + kCallButtonShift, kCallButtonY * fit.ky});
+    callButton_ = addSprite(phoneBody_, kCallButton, fitted(kCallButtonPlace));
 
     for (std::size_t index = 0; index < kKeys.size(); ++index) {
         std::string picture = getFormatedString(kKeyPicture, static_cast<int>(index) + 1);
@@ -125,6 +123,6 @@ void AmbulanceView1::call() {
 
 void AmbulanceView1::showNumber() { numberLabel_->setString(dialledNumber_); }
 
-void AmbulanceView1::Tap_Sound() { playSFX("Other button.mp3"); }
+void AmbulanceView1::Tap_Sound() { TapButtonSound(); }
 
 }  // namespace game

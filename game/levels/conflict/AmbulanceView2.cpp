@@ -92,6 +92,6 @@ void AmbulanceView2::handOver() {
 
 void AmbulanceView2::Start_Vocal() { playSFX("Take him on the stretcher.mp3"); }
 
-void AmbulanceView2::Tap_Sound() { playSFX("Other button.mp3"); }
+void AmbulanceView2::Tap_Sound() { TapButtonSound(); }
 
 }  // namespace game

@@ -75,9 +75,7 @@ void AmbulanceView3::addAmbulance() {
 }
 
 void AmbulanceView3::addSideGirl() {
-    ScreenFit fit = currentFit();
-    sideGirl_ = createSkeletonAnimation(this, kSideGirlJson, kSideGirlAtlas, 1.0f, {kSideGirlX, kSideGirlY * fit.ky},
-                                        kSideGirlZ);
+    sideGirl_ = createSkeletonAnimation(this, kSideGirlJson, kSideGirlAtlas, 1.0f, fitted(kSideGirlPlace), kSideGirlZ);
     sideGirl_->setVisible(false);
     sideGirl_->setScaleX(-1.0f);
     sideGirl_->setAnimation(kTrack, kSideGirlWalk, true);
@@ -121,7 +119,7 @@ void AmbulanceView3::startLoading() {
     std::vector<std::string> frames(kRollFrames.begin(), kRollFrames.end());
     stretcher_->runAction(stage::Spawn::create(
         stage::Animate::create(stage::FrameAnimation::create(frames, kRollFrameTime)),
-        stage::MoveTo::create(kRollTime, {kRollToX, kRollToY * currentFit().ky})));
+        stage::MoveTo::create(kRollTime, fitted(kRollTo))));
     stretcher_->runAction(beatSequence(kLoadingStory, storyCast()));
 }
 
@@ -167,6 +165,6 @@ void AmbulanceView3::RandomAnimation() {
     TagAnimation = audio.playEffect(file);
 }
 
-void AmbulanceView3::Tap_Sound() { playSFX("Other button.mp3"); }
+void AmbulanceView3::Tap_Sound() { TapButtonSound(); }
 
 }  // namespace game

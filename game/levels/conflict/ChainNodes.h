@@ -1,4 +1,4 @@
-// Nodes the chain's scenes build alike: plain sprites at their own size, at a place or at the window
+// Nodes the folder's scenes build alike: plain sprites at their own size, at a place or at the window
 // centre; shadows under their owners; Lisa standing in her college outfit, with her shadow.
 #pragma once
 

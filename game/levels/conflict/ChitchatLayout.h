@@ -17,12 +17,11 @@ enum Character : int { GirlAtPhone = Girl, BoyAtPhone = Boy, GirlFace = 2, BoyFa
 inline constexpr int kCharacterCount = 4;
 constexpr int faceOf(int person) { return GirlFace + person; }
 
-// A skeleton's design place, with `raise` added to y unconverted after fitting, and its scale.
+// A skeleton's design place and its scale.
 struct CharacterSetup {
     const char* json = "";
     const char* atlas = "";
     DesignPlace place;
-    float raise = 0.0f;
     float scale = 1.0f;
 };
 
@@ -30,8 +29,9 @@ struct CharacterSetup {
 inline constexpr CharacterSetup kCharacters[kCharacterCount] = {
     {"GIrl.json", "GIrl.atlas", {575.37f, -116.69f, -1.0f}},
     {"Chating_Boy.json", "Chating_Boy.atlas", {386.0f, -145.92f}},
-    {"Girl_Popup.json", "Girl_Popup.atlas", {184.12f, -261.1f, -1.0f}, 140.0f, 1.2f},
-    {"popup_boy.json", "popup_boy.atlas", {125.21f, -523.67f, -1.0f}, 140.0f, 1.06f},
+    // The chat faces stand 140 higher, unfitted.
+    {"Girl_Popup.json", "Girl_Popup.atlas", {.x = 184.12f, .y = -261.1f, .yI5 = -1.0f, .addY = 140.0f}, 1.2f},
+    {"popup_boy.json", "popup_boy.atlas", {.x = 125.21f, .y = -523.67f, .yI5 = -1.0f, .addY = 140.0f}, 1.06f},
 };
 
 // Idle picks, drawn by a 32-bit random number modulo the list's length.

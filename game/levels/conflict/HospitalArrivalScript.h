@@ -6,43 +6,34 @@
 #include <array>
 
 #include "game/kit/Beats.h"
-#include "game/levels/conflict/HospitalCommon.h"
+#include "game/kit/DesignPlace.h"
 
 namespace game::arrival {
-
-using hospital::design;
-using hospital::Place;
 
 inline constexpr const char* kBackground = "Hospital_Story_Bg_Ipad.png";
 inline constexpr float kTallBackgroundScaleY = 1.3f;
 
-// Lisa standing, shown once she has stepped out; only her outfit "27" shows.
-inline constexpr const char* kStandingGirlJson = "Stand_Bath_View.json";
-inline constexpr const char* kStandingGirlAtlas = "Stand_Bath_View.atlas";
-inline constexpr Place kStandingGirlPlace = design(243.0f, 348.0f);
+// Lisa standing (ChainNodes.h), shown once she has stepped out.
+inline constexpr DesignPlace kStandingGirlPlace{243.0f, 348.0f};
 inline constexpr float kStandingGirlScale = 0.4f;
 inline constexpr const char* kStandingGirlIdle = "FV_Idle";
-inline constexpr const char* kStandingGirlShown = "27";
-inline constexpr std::array<const char*, 7> kStandingGirlHidden = {"4", "3_2", "3_1", "1_2", "1_1", "2", "Dress"};
 
 // Both girls' shadow, in the skeleton's own space.
-inline constexpr const char* kGirlShadow = "Common_shadow.png";
-inline constexpr Place kGirlShadowPlace = design(-106.0f, -338.0f);
-inline constexpr float kGirlShadowScale = 1.5f;
+inline constexpr DesignPlace kGirlShadowPlace{-106.0f, -338.0f};
 
 // The ambulance and its wheels (in the body's space), the open door behind it and its front leaf.
 inline constexpr const char* kAmbulanceBody = "Ambulance_Zoom_1.png";
-inline constexpr Place kAmbulanceStart = design(-548.0f, 400.0f);
+inline constexpr DesignPlace kAmbulanceStart{-548.0f, 400.0f};
 inline constexpr float kAmbulanceScale = 0.75f;
 inline constexpr int kAmbulanceZ = 5;
 inline constexpr const char* kWheel = "Ambulance_Zoom_4.png";
-inline constexpr Place kRearWheelPlace = design(317.0f, 60.0f);
-inline constexpr Place kFrontWheelPlace = design(1164.0f, 53.0f);
+inline constexpr DesignPlace kRearWheelPlace{317.0f, 60.0f};
+inline constexpr DesignPlace kFrontWheelPlace{1164.0f, 53.0f};
 inline constexpr float kWheelScale = 2.5f;
 inline constexpr const char* kDoorBack = "Ambulance_Zoom_2.png";
-inline constexpr Place kDoorBackPlace = design(528.0f, 404.0f);
+inline constexpr DesignPlace kDoorBackPlace{528.0f, 404.0f};
 inline constexpr const char* kDoorFront = "Ambulance_Zoom_3.png";
-inline constexpr Place kDoorFrontPlace = design(549.0f, 377.0f);
+inline constexpr DesignPlace kDoorFrontPlace{549.0f, 377.0f};
 inline constexpr int kDoorFrontZ = 10;
 
 // The door's state, kept on the open door's opacity.
@@ -52,20 +43,20 @@ inline constexpr unsigned char kDoorTaken = 254;
 // The nurse waits right of the window and slides in once the ambulance stands.
 inline constexpr const char* kNurseJson = "Nurse.json";
 inline constexpr const char* kNurseAtlas = "Nurse.atlas";
-inline constexpr Place kNurseStart = design(1000.0f, 105.0f);
-inline constexpr Place kNurseStop = design(360.0f, 213.0f);
+inline constexpr DesignPlace kNurseStart{1000.0f, 105.0f};
+inline constexpr DesignPlace kNurseStop{360.0f, 213.0f};
 inline constexpr float kNurseSlide = 1.0f;
 inline constexpr const char* kNurseIdle = "Idle";
 inline constexpr const char* kNurseShadow = "DropShadow.png";
-inline constexpr Place kNurseShadowPlace = design(-4.0f, 16.0f);
+inline constexpr DesignPlace kNurseShadowPlace{-4.0f, 16.0f};
 inline constexpr float kNurseShadowScale = 0.7f;
 
 // Lisa seen from the side, walking out of the door.
 inline constexpr const char* kSideGirlJson = "Side_Girl.json";
 inline constexpr const char* kSideGirlAtlas = "Side_Girl.atlas";
-// x in window units, y a design value
-inline constexpr Place kSideGirlStart = {0.0f, 550.0f, -30.0f, 0.0f};
-inline constexpr Place kSideGirlStop = {0.0f, 200.0f, -30.0f, 0.0f};
+// x as it stands, y fitted
+inline constexpr DesignPlace kSideGirlStart{.y = -30.0f, .addX = 550.0f};
+inline constexpr DesignPlace kSideGirlStop{.y = -30.0f, .addX = 200.0f};
 inline constexpr const char* kSideGirlWalk = "Walk";
 
 // Characters stand at z 4, before the ambulance body.
@@ -73,14 +64,14 @@ inline constexpr int kCharacterZ = 4;
 
 // The stretcher with the sleeping boy and his sheet, both in the stretcher's own space.
 inline constexpr const char* kStretcherFirst = "HV_strature_10.png";
-inline constexpr Place kStretcherStart = design(739.0f, 185.0f);
-inline constexpr Place kStretcherStop = {0.0f, 221.0f, 185.0f, 0.0f};
+inline constexpr DesignPlace kStretcherStart{739.0f, 185.0f};
+inline constexpr DesignPlace kStretcherStop{.y = 185.0f, .addX = 221.0f};
 inline constexpr float kStretcherScale = 0.9f;
 inline constexpr const char* kSleepingBoyJson = "Sleep_Boy.json";
 inline constexpr const char* kSleepingBoyAtlas = "Sleep_Boy.atlas";
-inline constexpr Place kSleepingBoyPlace = design(288.0f, 194.0f);
+inline constexpr DesignPlace kSleepingBoyPlace{288.0f, 194.0f};
 inline constexpr const char* kStretcherTop = "Stratcher_Up_Part.png";
-inline constexpr Place kStretcherTopPlace = design(275.0f, 211.0f);
+inline constexpr DesignPlace kStretcherTopPlace{275.0f, 211.0f};
 // The stretcher rolls out showing these, 0.3 s each, and stays on the last.
 inline constexpr std::array<const char*, 9> kStretcherFrames = {
     "HV_strature_9.png", "HV_strature_8.png", "HV_strature_7.png", "HV_strature_6.png", "HV_strature_5.png",
@@ -93,7 +84,7 @@ inline constexpr float kStretcherRoll = 3.0f;
 // The pause button and the hint hand stand above everything.
 inline constexpr int kTopZ = 10000;
 inline constexpr const char* kHintHand = "HandIndication.png";
-inline constexpr Place kHintHandPlace = {589.0f, 30.0f, 388.0f, 0.0f};
+inline constexpr DesignPlace kHintHandPlace{.x = 589.0f, .y = 388.0f, .addX = 30.0f};
 
 // Sounds. The engine loops until the ambulance stands (AmbulanceEngine.h).
 inline constexpr const char* kDoorSound = "door open.mp3";
@@ -108,7 +99,7 @@ inline constexpr Beat kArrivalLines[] = {
 inline constexpr float kWheelTurn = 1.0f;
 inline constexpr unsigned kWheelTurns = 3;
 inline constexpr float kArrivalWait = 1.0f;
-inline constexpr Place kAmbulanceStop = design(1086.0f, 400.0f);
+inline constexpr DesignPlace kAmbulanceStop{1086.0f, 400.0f};
 inline constexpr float kArrivalDrive = 2.0f;
 
 // The unloading, from the door tap: the waits of the ambulance's own sequence between its steps.

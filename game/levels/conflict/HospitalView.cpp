@@ -9,7 +9,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/GameState.h"
-#include "game/core/WindowSize.h"
 #include "game/kit/HandBlink.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/Parking.h"
@@ -17,35 +16,30 @@
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/TransitionRoundFade.h"
 #include "game/levels/conflict/AmbulanceEngine.h"
+#include "game/levels/conflict/ChainNodes.h"
 #include "game/levels/conflict/HospitalArrivalScript.h"
+#include "game/levels/conflict/HospitalCommon.h"
 #include "game/levels/conflict/Hospital_view.h"
 
 namespace game {
 
 using namespace arrival;
 using hospital::kCharacterTrack;
-using hospital::placeOf;
 
 namespace {
 
 stage::Audio& audio() { return stage::Audio::instance(); }
 
 // A plain sprite, at its own size and the scale given.
-stage::Sprite* addPlainSprite(stage::Node* parent, const char* file, const Place& place, float scale, int z) {
-    stage::Sprite* sprite = stage::Sprite::create(file);
-    sprite->setPosition(placeOf(place));
+stage::Sprite* addPlainSprite(stage::Node* parent, const char* file, const DesignPlace& place, float scale, int z) {
+    stage::Sprite* sprite = addSprite(parent, file, fitted(place), z);
     sprite->setScale(scale);
-    parent->addChild(sprite, z);
     return sprite;
 }
 
-stage::SkeletonNode* addSkeleton(stage::Node* parent, const char* json, const char* atlas, const Place& place,
+stage::SkeletonNode* addSkeleton(stage::Node* parent, const char* json, const char* atlas, const DesignPlace& place,
                                  float scale, int z) {
-    return createSkeletonAnimation(parent, json, atlas, scale, placeOf(place), z);
-}
-
-void addGirlShadow(stage::Node* girl) {
-    createSprite(girl, kGirlShadow, placeOf(kGirlShadowPlace), -1)->setScale(kGirlShadowScale);
+    return createSkeletonAnimation(parent, json, atlas, scale, fitted(place), z);
 }
 
 }  // namespace
@@ -53,10 +47,7 @@ void addGirlShadow(stage::Node* girl) {
 stage::Scene* HospitalView::createScene() { return createSceneOf<HospitalView>(); }
 
 void HospitalView::createContent() {
-    stage::Size window = windowSize();
-    hospitalBg_ = stage::Sprite::create(kBackground);
-    hospitalBg_->setPosition(window.width / 2.0f, window.height / 2.0f);
-    addChild(hospitalBg_, 0);
+    hospitalBg_ = addAtWindowCentre(this, kBackground);
 
     createCharacters();
     createAmbulance();
@@ -66,7 +57,7 @@ void HospitalView::createContent() {
     turnWheels();
     arrive();
 
-    hintHand_ = createSprite(this, kHintHand, placeOf(kHintHandPlace), kTopZ);
+    hintHand_ = createSprite(this, kHintHand, fitted(kHintHandPlace), kTopZ);
     hintHand_->setOpacity(0);
     hintHand_->runAction(handBlinkForever());
 
@@ -77,12 +68,8 @@ void HospitalView::createContent() {
 // In the table's order, which is the drawing order among equal z: Lisa standing, the ambulance, the
 // open door, the nurse, Lisa walking, the door's front leaf, the stretcher.
 void HospitalView::createCharacters() {
-    standingGirl_ = addSkeleton(this, kStandingGirlJson, kStandingGirlAtlas, kStandingGirlPlace, kStandingGirlScale, 0);
+    standingGirl_ = addStandingGirl(this, kStandingGirlPlace, kStandingGirlScale, kStandingGirlIdle, kGirlShadowPlace);
     standingGirl_->setVisible(false);
-    standingGirl_->setAnimation(kCharacterTrack, kStandingGirlIdle, true);
-    ShowSlot(standingGirl_, kStandingGirlShown);
-    for (const char* slot : kStandingGirlHidden) HideSlot(standingGirl_, slot);
-    addGirlShadow(standingGirl_);
 }
 
 void HospitalView::createAmbulance() {
@@ -96,12 +83,12 @@ void HospitalView::createAmbulance() {
 
     nurse_ = addSkeleton(this, kNurseJson, kNurseAtlas, kNurseStart, 1.0f, kCharacterZ);
     nurse_->setAnimation(kCharacterTrack, kNurseIdle, false);
-    addPlainSprite(nurse_, kNurseShadow, kNurseShadowPlace, kNurseShadowScale, -1);
+    addShadow(nurse_, kNurseShadow, kNurseShadowPlace, kNurseShadowScale);
 
     sideGirl_ = addSkeleton(this, kSideGirlJson, kSideGirlAtlas, kSideGirlStart, 1.0f, kCharacterZ);
     sideGirl_->setVisible(false);
     sideGirl_->setAnimation(kCharacterTrack, kSideGirlWalk, true);
-    addGirlShadow(sideGirl_);
+    addShadow(sideGirl_, kGirlShadow, kGirlShadowPlace, kGirlShadowScale);
 
     ambulanceZoomFront_ = addPlainSprite(this, kDoorFront, kDoorFrontPlace, 1.0f, kDoorFrontZ);
     ambulanceZoomFront_->setVisible(false);
@@ -122,10 +109,10 @@ void HospitalView::turnWheels() {
 
 void HospitalView::arrive() {
     ambulanceBody_->runAction(stage::Sequence::create(
-        stage::DelayTime::create(kArrivalWait), stage::MoveTo::create(kArrivalDrive, placeOf(kAmbulanceStop)),
+        stage::DelayTime::create(kArrivalWait), stage::MoveTo::create(kArrivalDrive, fitted(kAmbulanceStop)),
         stage::CallFunc::create([this] {
             audio().stopEffect(TagSFX);
-            nurse_->runAction(stage::MoveTo::create(kNurseSlide, placeOf(kNurseStop)));
+            nurse_->runAction(stage::MoveTo::create(kNurseSlide, fitted(kNurseStop)));
         })));
 }
 
@@ -153,7 +140,7 @@ void HospitalView::doorOpens() {
     ambulanceZoomFront_->setVisible(true);
     sideGirl_->runAction(stage::Sequence::create(
         stage::DelayTime::create(kSideGirlAppears), stage::Show::create(),
-        stage::MoveTo::create(kSideGirlWalkTime, placeOf(kSideGirlStop)), stage::CallFunc::create([this] {
+        stage::MoveTo::create(kSideGirlWalkTime, fitted(kSideGirlStop)), stage::CallFunc::create([this] {
             sideGirl_->setVisible(false);
             standingGirl_->setVisible(true);
         }),
@@ -167,7 +154,7 @@ void HospitalView::stretcherOut() {
     auto* stretcherFrames = stage::FrameAnimation::create(frames, kStretcherFrameTime);
     stretcher_->runAction(stage::Spawn::create(stage::DelayTime::create(kStretcherHold),
                                                stage::Animate::create(stretcherFrames),
-                                               stage::MoveTo::create(kStretcherRoll, placeOf(kStretcherStop))));
+                                               stage::MoveTo::create(kStretcherRoll, fitted(kStretcherStop))));
 }
 
 void HospitalView::doorCloses() {

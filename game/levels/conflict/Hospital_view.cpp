@@ -3,13 +3,11 @@
 #include <vector>
 
 #include "engine/action/Actions.h"
-#include "engine/audio/Audio.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/GameState.h"
 #include "game/core/ScreenFit.h"
-#include "game/core/WindowSize.h"
 #include "game/kit/HandBlink.h"
 #include "game/kit/IntroScreen.h"
 #include "game/kit/NodeHelpers.h"
@@ -17,13 +15,13 @@
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/ThinkBubble.h"
+#include "game/levels/conflict/ChainNodes.h"
 #include "game/levels/conflict/TreatmentScript.h"
 
 namespace game {
 
 using namespace treatment;
 using hospital::kCharacterTrack;
-using hospital::placeOf;
 
 namespace {
 
@@ -37,12 +35,12 @@ constexpr ThoughtStyle kThoughtStyle{
 };
 
 // A sprite made by createSprite on the scene layer takes the window factors as its scale.
-stage::Sprite* addSprite(stage::Node* parent, const char* file, const Place& place, int z = 0) {
-    return createSprite(parent, file, placeOf(place), z);
+stage::Sprite* addFittedSprite(stage::Node* parent, const char* file, const DesignPlace& place, int z = 0) {
+    return createSprite(parent, file, fitted(place), z);
 }
 
-stage::Sprite* addBubble(stage::Node* layer, const char* picture, const Place& place, stage::Label** text) {
-    ThinkBubble made = ThinkBubble::add(layer, picture, placeOf(place), 0, "", kThoughtStyle);
+stage::Sprite* addBubble(stage::Node* layer, const char* picture, const DesignPlace& place, stage::Label** text) {
+    ThinkBubble made = ThinkBubble::add(layer, picture, fitted(place), 0, "", kThoughtStyle);
     ScreenFit fit = currentFit();
     made.bubble->setScale(fit.kx, fit.ky);
     made.bubble->setVisible(false);
@@ -91,18 +89,15 @@ void Hospital_view::createContent() {
 }
 
 void Hospital_view::createWard() {
-    stage::Size window = windowSize();
-    wardBg = stage::Sprite::create(kWardBackground);
-    wardBg->setPosition(window.width / 2.0f, window.height / 2.0f);
-    addChild(wardBg, 0);
+    wardBg = addAtWindowCentre(this, kWardBackground);
 
-    injuryProp = addSprite(this, kInjuryProp, kInjuryPropPlace);
-    chair = addSprite(this, kChair, kChairPlace);
-    girlSkeleton = createSkeletonAnimation(this, kGirlJson, kGirlAtlas, kCharacterScale, placeOf(kGirlPlace), 0);
+    injuryProp = addFittedSprite(this, kInjuryProp, kInjuryPropPlace);
+    chair = addFittedSprite(this, kChair, kChairPlace);
+    girlSkeleton = createSkeletonAnimation(this, kGirlJson, kGirlAtlas, kCharacterScale, fitted(kGirlPlace), 0);
     girlSkeleton->setAnimation(kCharacterTrack, kIdleAnimation, true);
-    bed = addSprite(this, kBed, kBedPlace);
-    bedLeg = addSprite(this, kBedLeg, kBedLegPlace);
-    boySkeleton = createSkeletonAnimation(this, kBoyJson, kBoyAtlas, kCharacterScale, placeOf(kBoyPlace), 0);
+    bed = addFittedSprite(this, kBed, kBedPlace);
+    bedLeg = addFittedSprite(this, kBedLeg, kBedLegPlace);
+    boySkeleton = createSkeletonAnimation(this, kBoyJson, kBoyAtlas, kCharacterScale, fitted(kBoyPlace), 0);
     slots.emplace(boySkeleton, kShownAtStart);
     for (const char* slot : kHiddenAtStart) slots->setAlpha(slot, 0.0f);
     boySkeleton->setAnimation(kCharacterTrack, kIdleAnimation, true);
@@ -113,18 +108,18 @@ void Hospital_view::createWard() {
 
 void Hospital_view::createWounds() {
     for (std::size_t i = 0; i < woundMarkers.size(); ++i) {
-        woundMarkers[i] = addSprite(this, kWoundMarker, kWoundPlaces[i]);
+        woundMarkers[i] = addFittedSprite(this, kWoundMarker, kWoundPlaces[i]);
         woundMarkers[i]->setVisible(false);
         woundMarkers[i]->setOpacity(kUntreated);
     }
-    bedTop = addSprite(this, kBedTop, kBedTopPlace);
+    bedTop = addFittedSprite(this, kBedTop, kBedTopPlace);
 }
 
 void Hospital_view::createPanel() {
     float panelY = kPanelY - static_cast<float>(I5_Width) + static_cast<float>(panelRise);
-    toolPanel = addSprite(this, kToolPanel, unscaled(kPanelX, panelY));
-    nextButton = addSprite(toolPanel, kNextButton, kNextButtonPlace, kPageButtonZ);
-    prevButton = addSprite(toolPanel, kPrevButton, kPrevButtonPlace, kPageButtonZ);
+    toolPanel = createSprite(this, kToolPanel, {kPanelX, panelY});
+    nextButton = addFittedSprite(toolPanel, kNextButton, kNextButtonPlace, kPageButtonZ);
+    prevButton = addFittedSprite(toolPanel, kPrevButton, kPrevButtonPlace, kPageButtonZ);
     prevButton->setOpacity(kLocked);
 
     // The second page's tools wait off the right edge; every tool but the tweezers waits its turn.
@@ -142,7 +137,7 @@ void Hospital_view::createRings() {
         return stage::RepeatForever::create(stage::Sequence::create(steps));
     };
     for (std::size_t i = 0; i < woundIndicators.size(); ++i) {
-        woundIndicators[i] = addSprite(this, kWoundIndicator, kWoundPlaces[i]);
+        woundIndicators[i] = addFittedSprite(this, kWoundIndicator, kWoundPlaces[i]);
         woundIndicators[i]->runAction(pulseForever());
         woundIndicators[i]->setVisible(false);
     }
@@ -155,11 +150,7 @@ void Hospital_view::createBubbles() {
 
 bool Hospital_view::onTouchesBegan(stage::Touch*, stage::Event*) {
     // Any touch off the pause button ends the reminders for good.
-    stage::Audio& audio = stage::Audio::instance();
-    audio.stopEffect(lineVoiceId_);
-    audio.stopEffect(reminderVoiceId_);
-    idleCounter_ = 0;
-    stopReminders();
+    endRemindersForGood();
 
     // While a thought is on show, nothing is picked and no page turned.
     if (thinkBubble1->getNumberOfRunningActions() > 0) return true;
@@ -222,7 +213,7 @@ void Hospital_view::handindication() {
 void Hospital_view::endConvertion() {
     // Nothing switches touches on again.
     DisableTouch();
-    thinkBubble1->setPosition(placeOf(kGirlBubbleClosingPlace));
+    thinkBubble1->setPosition(fitted(kGirlBubbleClosingPlace));
 
     auto setText = [this](const ClosingText& line) {
         return [this, line] { (line.bubble == kLisaBubble ? thinkText1 : thinkText2)->setString(line.text); };

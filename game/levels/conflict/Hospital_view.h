@@ -80,6 +80,8 @@ private:
     void endHeadWrap();
     void release();
     void useUpOnRelease(Tool tool);
+    // The tool locked for good, the next one opened and the hint hand stopped.
+    void useUp(Tool tool);
 
     // Whether the held tool's hit area, at its place now, meets wound n.
     bool hits(Tool tool, int wound) const;

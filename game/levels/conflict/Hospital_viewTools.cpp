@@ -16,13 +16,13 @@
 #include "game/kit/RandomPick.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/TagChange.h"
+#include "game/levels/conflict/HospitalCommon.h"
 #include "game/levels/conflict/Hospital_view.h"
 
 namespace game {
 
 using namespace treatment;
 using hospital::kCharacterTrack;
-using hospital::placeOf;
 
 namespace {
 
@@ -104,14 +104,14 @@ void Hospital_view::pluck(const Thorn& thorn) {
     tweezers->setTexture(kPluckPicture);
     slots->setAlpha(thorn.slot, 0.0f);
     tweezers->runAction(stage::Sequence::create(
-        stage::Place::create(placeOf(thorn.pluckPlace)), stage::RotateTo::create(kPluckFirstTilt, kPluckTilt),
+        stage::Place::create(fitted(thorn.pluckPlace)), stage::RotateTo::create(kPluckFirstTilt, kPluckTilt),
         stage::RotateTo::create(thorn.settle, 0.0f), stage::RotateTo::create(kPluckSecondTilt, kPluckTilt),
         stage::RotateTo::create(thorn.settle, 0.0f), stage::CallFunc::create([this, &thorn] { endPluck(thorn); })));
 }
 
 void Hospital_view::endPluck(const Thorn& thorn) {
     tool(Tweezers)->setAnchorPoint({0.5f, 0.5f});
-    toolBurst(placeOf(kPluckBurstPlace), kPluckBurstDelay);
+    toolBurst(fitted(kPluckBurstPlace), kPluckBurstDelay);
     if (thorn.marksWound) marker(thorn.wound)->setOpacity(kUntreated);
     thinkBubbl(thorn.thinkBubble);
     // The touch that started the pluck gets no more events: this is its release.
@@ -175,9 +175,9 @@ void Hospital_view::dragBandage() {
 }
 
 void Hospital_view::wrapHead() {
-    std::vector<stage::FiniteTimeAction*> steps{stage::Place::create(placeOf(kWrapCentre))};
+    std::vector<stage::FiniteTimeAction*> steps{stage::Place::create(fitted(kWrapCentre))};
     for (const WrapStep& step : kWrapSteps) {
-        steps.push_back(stage::MoveTo::create(step.seconds, placeOf(step.to)));
+        steps.push_back(stage::MoveTo::create(step.seconds, fitted(step.to)));
         if (step.showsBandage >= 0) {
             const char* bandage = kHeadBandages[static_cast<std::size_t>(step.showsBandage)];
             steps.push_back(stage::CallFunc::create([this, bandage] { slots->setAlpha(bandage, 1.0f); }));
@@ -212,11 +212,8 @@ void Hospital_view::dragPlaster() {
 
 void Hospital_view::checkUsedUp(Tool held) {
     if (!usedUp(held)) return;
+    useUp(held);
     stage::Sprite* sprite = tool(held);
-    sprite->setTag(kUsedUpTag);
-    sprite->setOpacity(kLocked);
-    if (held + 1 < kToolCount) tool(static_cast<Tool>(held + 1))->setOpacity(kOpen);
-    hintHand->stopAllActions();
     if (held == Bandage) {
         hideRing(kHandWound);
         hideRing(kHeadWound);
@@ -247,11 +244,15 @@ void Hospital_view::release() {
 
 // Only the tweezers are normally used up here; the other tools are used up by their last move.
 void Hospital_view::useUpOnRelease(Tool held) {
+    useUp(held);
+    for (int n : kUseUps[static_cast<std::size_t>(held)].rings)
+        if (n > 0) ring(n)->setOpacity(kOpen);
+}
+
+void Hospital_view::useUp(Tool held) {
     tool(held)->setTag(kUsedUpTag);
     tool(held)->setOpacity(kLocked);
     if (held + 1 < kToolCount) tool(static_cast<Tool>(held + 1))->setOpacity(kOpen);
-    for (int n : kUseUps[static_cast<std::size_t>(held)].rings)
-        if (n > 0) ring(n)->setOpacity(kOpen);
     hintHand->stopAllActions();
 }
 

@@ -54,8 +54,7 @@ inline constexpr int kZoomFrontZ = 10;
 // Lisa seen from the side, mirrored, hidden until she walks over.
 inline constexpr const char* kSideGirlJson = "Side_Girl.json";
 inline constexpr const char* kSideGirlAtlas = "Side_Girl.atlas";
-inline constexpr float kSideGirlX = 48.0f;  // unfitted
-inline constexpr float kSideGirlY = -30.0f;
+inline constexpr DesignPlace kSideGirlPlace{.y = -30.0f, .addX = 48.0f};  // x unfitted
 inline constexpr int kSideGirlZ = 5;
 
 // The stretcher with John asleep on it: the tap target.
@@ -90,8 +89,7 @@ inline constexpr std::array<const char*, 9> kRollFrames = {
     "HV_strature_2.png", "HV_strature_3.png", "HV_strature_4.png", "HV_strature_5.png",  "HV_strature_6.png",
     "HV_strature_7.png", "HV_strature_8.png", "HV_strature_9.png", "HV_strature_10.png",
 };
-inline constexpr float kRollToX = 900.0f;  // unfitted
-inline constexpr float kRollToY = 185.0f;
+inline constexpr DesignPlace kRollTo{.y = 185.0f, .addX = 900.0f};  // x unfitted
 inline constexpr float kRollTime = 3.0f;
 
 inline constexpr stage::Vec2 kNurseWalksBy{600.0f, 80.0f};  // unfitted

@@ -4,12 +4,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/GameState.h"
-#include "game/core/WindowSize.h"
 #include "game/kit/DesignPlace.h"
 #include "game/kit/IntroScreen.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
+#include "game/levels/conflict/ChainNodes.h"
 #include "game/levels/conflict/TeasingScript.h"
 
 namespace game {
@@ -26,10 +26,7 @@ constexpr StartHintStyle kHintStyle{};
 stage::Scene* Teasing_view::createScene() { return createSceneOf<Teasing_view>(); }
 
 void Teasing_view::createContent() {
-    stage::Size window = windowSize();
-    background_ = stage::Sprite::create(kBackground);
-    background_->setPosition(window.width / 2.0f, window.height / 2.0f);
-    addChild(background_, 0);
+    background_ = addAtWindowCentre(this, kBackground);
 
     createCharacters();
 

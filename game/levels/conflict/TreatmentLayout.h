@@ -4,44 +4,44 @@
 
 #include <array>
 
-#include "game/levels/conflict/HospitalCommon.h"
+#include "game/kit/DesignPlace.h"
 
 namespace game::treatment {
-
-using hospital::design;
-using hospital::Place;
-using hospital::unscaled;
 
 inline constexpr const char* kWardBackground = "HV_bg.png";
 inline constexpr float kTallBackgroundScaleY = 1.3f;
 
 // Props drawn from the back to the front, the characters between them.
 inline constexpr const char* kInjuryProp = "HV_hand_ingery_object.png";
-inline constexpr Place kInjuryPropPlace = unscaled(254.0f, 408.0f);
+inline constexpr DesignPlace kInjuryPropPlace{.addX = 254.0f, .addY = 408.0f};
 inline constexpr const char* kChair = "HV_chair.png";
-inline constexpr Place kChairPlace = unscaled(104.0f, 302.0f);
+inline constexpr DesignPlace kChairPlace{.addX = 104.0f, .addY = 302.0f};
 inline constexpr const char* kBed = "HV_bed.png";
-inline constexpr Place kBedPlace = unscaled(452.0f, 387.0f);
+inline constexpr DesignPlace kBedPlace{.addX = 452.0f, .addY = 387.0f};
 inline constexpr const char* kBedLeg = "HV_bed_leg.png";
-inline constexpr Place kBedLegPlace = unscaled(659.0f, 448.0f);
+inline constexpr DesignPlace kBedLegPlace{.addX = 659.0f, .addY = 448.0f};
 inline constexpr const char* kBedTop = "HV_bed_top.png";
-inline constexpr Place kBedTopPlace = unscaled(456.0f, 140.0f);
+inline constexpr DesignPlace kBedTopPlace{.addX = 456.0f, .addY = 140.0f};
 
 inline constexpr const char* kGirlJson = "Hospital_Girl.json";
 inline constexpr const char* kGirlAtlas = "Hospital_Girl.atlas";
-inline constexpr Place kGirlPlace = design(115.44f, 73.72f);
+inline constexpr DesignPlace kGirlPlace{115.44f, 73.72f};
 inline constexpr const char* kBoyJson = "Hospital_Boy.json";
 inline constexpr const char* kBoyAtlas = "Hospital_Boy.atlas";
-inline constexpr Place kBoyPlace = design(444.9f, 176.55f);
+inline constexpr DesignPlace kBoyPlace{444.9f, 176.55f};
 inline constexpr float kCharacterScale = 0.65f;
 
 // The six wounds: never-shown markers whose boxes are the hit areas, each with a pulsing ring.
 inline constexpr int kWoundCount = 6;
 inline constexpr const char* kWoundMarker = "Setting_close.png";
 inline constexpr const char* kWoundIndicator = "Babyphone_indication.png";
-inline constexpr std::array<Place, kWoundCount> kWoundPlaces = {
-    unscaled(668.0f, 630.0f), unscaled(668.0f, 590.0f), design(582.67f, 508.01f),
-    design(256.21f, 563.91f), design(285.16f, 525.98f), design(421.94f, 674.73f),
+inline constexpr std::array<DesignPlace, kWoundCount> kWoundPlaces = {
+    DesignPlace{.addX = 668.0f, .addY = 630.0f},
+    DesignPlace{.addX = 668.0f, .addY = 590.0f},
+    DesignPlace{582.67f, 508.01f},
+    DesignPlace{256.21f, 563.91f},
+    DesignPlace{285.16f, 525.98f},
+    DesignPlace{421.94f, 674.73f},
 };
 // The rings' pulse, for ever: scale targets reached in 0.1 s each.
 inline constexpr float kPulseStep = 0.1f;
@@ -54,18 +54,18 @@ inline constexpr float kPanelX = 384.0f;
 inline constexpr float kPanelY = 145.0f;
 inline constexpr int kPanelRise = 80;
 inline constexpr const char* kNextButton = "HV_next.png";
-inline constexpr Place kNextButtonPlace = unscaled(742.0f, 230.0f);
+inline constexpr DesignPlace kNextButtonPlace{.addX = 742.0f, .addY = 230.0f};
 inline constexpr const char* kPrevButton = "HV_priview.png";
-inline constexpr Place kPrevButtonPlace = unscaled(25.0f, 230.0f);
+inline constexpr DesignPlace kPrevButtonPlace{.addX = 25.0f, .addY = 230.0f};
 inline constexpr int kPageButtonZ = 10;
 
 // Lisa's bubble and John's; each thought hangs from its top left corner inside the bubble.
 inline constexpr const char* kGirlBubble = "Thinking_popup 1.png";
-inline constexpr Place kGirlBubblePlace = design(169.14f, 759.23f);
-inline constexpr Place kGirlBubbleClosingPlace = design(219.06f, 700.33f);
+inline constexpr DesignPlace kGirlBubblePlace{169.14f, 759.23f};
+inline constexpr DesignPlace kGirlBubbleClosingPlace{219.06f, 700.33f};
 inline constexpr const char* kBoyBubble = "Thinking_popup 2.png";
-inline constexpr Place kBoyBubblePlace = design(568.48f, 726.28f);
-inline constexpr Place kThoughtPlace = unscaled(50.0f, 200.0f);
+inline constexpr DesignPlace kBoyBubblePlace{568.48f, 726.28f};
+inline constexpr DesignPlace kThoughtPlace{.addX = 50.0f, .addY = 200.0f};
 inline constexpr const char* kThoughtFont = "Arial Rounded MT Bold";
 inline constexpr float kThoughtSize = 22.0f;
 inline constexpr float kThoughtBox = 150.0f;

@@ -5,11 +5,9 @@
 
 #include <array>
 
-#include "game/levels/conflict/HospitalCommon.h"
+#include "game/kit/DesignPlace.h"
 
 namespace game::treatment {
-
-using hospital::Place;
 
 enum Tool : int { Tweezers = 0, Ointment = 1, Cotton = 2, Bandage = 3, Plaster = 4 };
 inline constexpr int kToolCount = 5;
@@ -104,15 +102,15 @@ inline constexpr double kAlphaStep = 0.2;
 struct Thorn {
     int wound = 0;
     const char* slot = "";
-    Place pluckPlace;
+    DesignPlace pluckPlace;
     float settle = 0.0f;
     // Thorn 1 marks its wound for the pluck's length, and its pluck ends with think bubble 2.
     bool marksWound = false;
     int thinkBubble = 0;
 };
 inline constexpr std::array<Thorn, 2> kThorns = {{
-    {2, kThorn2, {648.63f, 10.0f, 586.05f, 50.0f}, 0.3f, false, 0},
-    {1, kThorn1, {648.63f, 10.0f, 606.05f, 0.0f}, 0.2f, true, 2},
+    {2, kThorn2, {.x = 648.63f, .y = 586.05f, .addX = 10.0f, .addY = 50.0f}, 0.3f, false, 0},
+    {1, kThorn1, {.x = 648.63f, .y = 606.05f, .addX = 10.0f}, 0.2f, true, 2},
 }};
 inline constexpr const char* kPluckPicture = "HV_USE_tweezer_1.png";
 inline constexpr const char* kPluckSound = "Thorn pick.mp3";
@@ -120,7 +118,7 @@ inline constexpr float kPluckTilt = -10.0f;
 inline constexpr float kPluckFirstTilt = 0.4f;
 inline constexpr float kPluckSecondTilt = 0.5f;
 inline constexpr Offset kPluckAnchor = {0.8f, 0.5f};
-inline constexpr Place kPluckBurstPlace = {0.0f, 607.0f, 0.0f, 624.0f};
+inline constexpr DesignPlace kPluckBurstPlace{.addX = 607.0f, .addY = 624.0f};
 inline constexpr float kPluckBurstDelay = 0.2f;
 
 // The ointment, in the order its wounds are tried; each fills on its fifth acting move. The burst's
@@ -167,16 +165,16 @@ inline constexpr int kHeadThinkBubble = 4;
 // The head wrap: the bandage runs round the head and back to the panel, showing one bandage slot
 // after each of the first three moves.
 struct WrapStep {
-    Place to;
+    DesignPlace to;
     float seconds = 0.0f;
     int showsBandage = -1;  // index into kHeadBandages, or -1
 };
-inline constexpr Place kWrapCentre = {399.97f, 0.0f, 661.75f, 0.0f};
+inline constexpr DesignPlace kWrapCentre{399.97f, 661.75f};
 inline constexpr std::array<WrapStep, 5> kWrapSteps = {{
-    {{399.97f, 100.0f, 661.75f, 0.0f}, 0.2f, 0},
-    {{399.97f, 100.0f, 661.75f, 0.0f}, 0.2f, 1},
+    {{.x = 399.97f, .y = 661.75f, .addX = 100.0f}, 0.2f, 0},
+    {{.x = 399.97f, .y = 661.75f, .addX = 100.0f}, 0.2f, 1},
     {kWrapCentre, 0.2f, 2},
-    {{399.0f, 100.97f, 661.75f, 0.0f}, 0.2f, -1},
+    {{.x = 399.0f, .y = 661.75f, .addX = 100.97f}, 0.2f, -1},
     {kWrapCentre, 0.2f, -1},
 }};
 inline constexpr float kWrapBackToPanel = 0.3f;

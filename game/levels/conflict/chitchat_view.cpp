@@ -8,7 +8,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/GameState.h"
-#include "game/core/WindowSize.h"
 #include "game/kit/DesignPlace.h"
 #include "game/kit/IntroScreen.h"
 #include "game/kit/LipSync.h"
@@ -16,6 +15,7 @@
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/Typewriter.h"
+#include "game/levels/conflict/ChainNodes.h"
 
 namespace game {
 
@@ -36,10 +36,7 @@ constexpr int kParticlesZ = 0;
 stage::Scene* chitchat_view::createScene() { return createSceneOf<chitchat_view>(); }
 
 void chitchat_view::createContent() {
-    stage::Size window = windowSize();
-    background_ = stage::Sprite::create(kBackground);
-    background_->setPosition(window.width / 2.0f, window.height / 2.0f);
-    addChild(background_, 0);
+    background_ = addAtWindowCentre(this, kBackground);
 
     createCharacters();
     createChat();
@@ -51,20 +48,14 @@ void chitchat_view::createContent() {
 void chitchat_view::createCharacters() {
     auto make = [this](int index) {
         const CharacterSetup& setup = kCharacters[index];
-        stage::Vec2 place = fitted(setup.place);
-        place.y += setup.raise;
-        stage::SkeletonNode* made = createSkeletonAnimation(this, setup.json, setup.atlas, 1.0f, place, 0);
+        stage::SkeletonNode* made = createSkeletonAnimation(this, setup.json, setup.atlas, 1.0f, fitted(setup.place), 0);
         made->setScale(setup.scale);
         characters_[static_cast<std::size_t>(index)] = made;
     };
     // The boy's room lies behind the girl's, drawn first.
     make(BoyAtPhone);
-    auto* girlRoom = stage::Sprite::create(kGirlRoom);
-    girlRoom->setPosition(kGirlRoomPlace);
-    addChild(girlRoom, 0);
-    auto* divider = stage::Sprite::create(kDivider);
-    divider->setPosition(kDividerPlace);
-    addChild(divider, 0);
+    addSprite(this, kGirlRoom, kGirlRoomPlace);
+    addSprite(this, kDivider, kDividerPlace);
     make(GirlAtPhone);
     character(GirlAtPhone)->setAnimation(kTrack, "Idle", true);
     character(BoyAtPhone)->setAnimation(kTrack, "Idle", true);

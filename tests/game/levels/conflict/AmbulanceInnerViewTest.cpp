@@ -16,12 +16,7 @@ class AmbulanceInnerViewTest : public ChainFixture {
 protected:
     stage::SkeletonNode* girl() const { return skeleton(ambulance_inner::kGirlJson); }
     stage::SkeletonNode* boy() const { return skeleton(ambulance_inner::kBoyJson); }
-    std::vector<std::string> girlTrack() const {
-        std::vector<std::string> names;
-        for (stage::TrackEntry* entry = girl()->getCurrent(kTrack); entry; entry = entry->getNext())
-            names.push_back(entry->getAnimationName());
-        return names;
-    }
+    std::vector<std::string> girlTrack() const { return trackNames(girl(), kTrack); }
 };
 
 TEST_F(AmbulanceInnerViewTest, LisaComfortsJohnWhileHerLipsMoveAndJohnShowsHisPain) {

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "engine/platform/Files.h"
-#include "engine/skeleton/SkeletonNode.h"
-#include "engine/skeleton/TrackEntry.h"
+#include "TrackNames.h"
 #include "harness/LevelFixture.h"
 
 namespace game::test {
@@ -30,12 +29,10 @@ protected:
         return dynamic_cast<stage::SkeletonNode*>(findByFile(json));
     }
     static std::string playing(const stage::SkeletonNode* skeleton, int track = kTrack) {
-        stage::TrackEntry* entry = skeleton->getCurrent(track);
-        return entry ? entry->getAnimationName() : std::string();
+        return playingOn(skeleton, track);
     }
     static std::string queued(const stage::SkeletonNode* skeleton, int track = kTrack) {
-        stage::TrackEntry* entry = skeleton->getCurrent(track);
-        return entry && entry->getNext() ? entry->getNext()->getAnimationName() : std::string();
+        return queuedOn(skeleton, track);
     }
     stage::Node* pauseButton() const { return findByFile("Setting_Level.png"); }
 

@@ -11,8 +11,7 @@
 #include "OpeningFixture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "engine/skeleton/SkeletonNode.h"
-#include "engine/skeleton/TrackEntry.h"
+#include "TrackNames.h"
 #include "game/levels/conflict/ChitchatLayout.h"
 #include "game/levels/conflict/chitchat_view.h"
 
@@ -44,15 +43,9 @@ protected:
 
     // What plays on the skeleton's track and what waits behind it, in order.
     static std::vector<std::string> trackOf(const stage::SkeletonNode* skeleton) {
-        std::vector<std::string> names;
-        for (stage::TrackEntry* entry = skeleton->getCurrent(kTrack); entry; entry = entry->getNext())
-            names.push_back(entry->getAnimationName());
-        return names;
+        return trackNames(skeleton, kTrack);
     }
-    static std::string playing(const stage::SkeletonNode* skeleton) {
-        stage::TrackEntry* entry = skeleton->getCurrent(kTrack);
-        return entry ? entry->getAnimationName() : std::string();
-    }
+    static std::string playing(const stage::SkeletonNode* skeleton) { return playingOn(skeleton, kTrack); }
 
     void tapAnywhere() { tap(kAnywhere); }
     // From a fresh scene to the chat, Next answering: the hint taken away, the narration skipped.

@@ -7,6 +7,7 @@
 #include "HospitalFixture.h"
 #include "engine/audio/RecordingAudio.h"
 #include "game/levels/conflict/AmbulanceEngine.h"
+#include "game/levels/conflict/ChainNodes.h"
 
 namespace game::test {
 namespace {

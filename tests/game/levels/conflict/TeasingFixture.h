@@ -9,8 +9,7 @@
 
 #include "OpeningFixture.h"
 #include "engine/scene/Sprite.h"
-#include "engine/skeleton/SkeletonNode.h"
-#include "engine/skeleton/TrackEntry.h"
+#include "TrackNames.h"
 #include "game/levels/conflict/TeasingScript.h"
 #include "game/levels/conflict/Teasing_view.h"
 
@@ -34,17 +33,9 @@ protected:
     stage::Node* bubble() const { return findByFile(teasing::kBubble); }
 
     // The name playing on the character's track, "" when none.
-    std::string playing(int index) const {
-        stage::TrackEntry* entry = character(index)->getCurrent(teasing::kTrack);
-        return entry ? entry->getAnimationName() : std::string();
-    }
+    std::string playing(int index) const { return playingOn(character(index), teasing::kTrack); }
     // What plays and what waits behind it, in order.
-    std::vector<std::string> trackOf(int index) const {
-        std::vector<std::string> names;
-        for (stage::TrackEntry* entry = character(index)->getCurrent(teasing::kTrack); entry; entry = entry->getNext())
-            names.push_back(entry->getAnimationName());
-        return names;
-    }
+    std::vector<std::string> trackOf(int index) const { return trackNames(character(index), teasing::kTrack); }
 
     void tapAnywhere() { tap(kAnywhere); }
     // From a fresh scene to the story, Next waiting: the hint taken away, the narration skipped.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "HospitalFixture.h"
+#include "TrackNames.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Label.h"
 #include "game/kit/ExitPopup.h"
@@ -20,8 +21,7 @@ class TreatmentSceneTest : public HospitalFixture {
 protected:
     stage::Label* thought(stage::Node* bubble) const { return findFirst<stage::Label>(bubble); }
     std::string currentAnimation(stage::SkeletonNode* skeleton) const {
-        stage::TrackEntry* entry = skeleton->getCurrent(hospital::kCharacterTrack);
-        return entry ? entry->getAnimationName() : "";
+        return playingOn(skeleton, hospital::kCharacterTrack);
     }
     std::vector<Played> reminders() const { return playsOfAny(kReminders); }
     std::array<float, kToolCount> toolsX() const {
