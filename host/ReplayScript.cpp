@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "host/NativeCallbackTable.h"
 
@@ -161,6 +162,20 @@ ReplayParseResult parseReplay(const std::string& text, const std::string& fileNa
         result.commands.push_back(std::move(command));
     }
     return result;
+}
+
+std::vector<std::string> replayRunOptions(const std::string& text) {
+    static constexpr std::string_view kRunLine = "# run:";
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind(kRunLine, 0) != 0) continue;
+        std::istringstream words(line.substr(kRunLine.size()));
+        std::vector<std::string> options;
+        for (std::string word; words >> word;) options.push_back(word);
+        return options;
+    }
+    return {};
 }
 
 }  // namespace host

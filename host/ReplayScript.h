@@ -37,4 +37,9 @@ struct ReplayParseResult {
 ReplayParseResult parseReplay(const std::string& text, const std::string& fileName);
 const char* replayKindName(ReplayCommand::Kind kind);
 
+// A comment line `# run: OPTIONS` says how the replay is meant to be started (its seed, and its level
+// or scene class when no button reaches it), for the tests and the report that play it; the program
+// itself reads it as a comment. Its words, or nothing when the file has no such line.
+std::vector<std::string> replayRunOptions(const std::string& text);
+
 }  // namespace host

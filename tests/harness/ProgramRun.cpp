@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/platform/Files.h"
+#include "host/ReplayScript.h"
 
 extern char** environ;
 
@@ -83,6 +84,14 @@ bool ProgramRun::programBuilt() { return fs::exists(program()); }
 
 fs::path ProgramRun::replay(const std::string& fileName) {
     return fs::path(STAGE_FIXTURES_DIR).parent_path() / "host" / "replays" / fileName;
+}
+
+std::vector<std::string> ProgramRun::replayArguments(const std::string& fileName, std::vector<std::string> more) {
+    fs::path file = replay(fileName);
+    for (std::string& option : host::replayRunOptions(fileText(file))) more.push_back(std::move(option));
+    more.push_back("--replay");
+    more.push_back(file.string());
+    return more;
 }
 
 int ProgramRun::run(const std::vector<std::string>& arguments) { return run(arguments, false, {}); }

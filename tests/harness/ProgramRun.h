@@ -31,6 +31,9 @@ public:
     static bool programBuilt();
     // A replay kept with these tests, in tests/host/replays.
     static std::filesystem::path replay(const std::string& fileName);
+    // How that replay is played: `more`, then the options of its `# run:` line (its seed, its level
+    // or scene class), then --replay and its path.
+    static std::vector<std::string> replayArguments(const std::string& fileName, std::vector<std::string> more = {});
 
     // lisa-john --headless --trace … --settings … ARGUMENTS; its exit status, or -1 when it could not
     // start, died of a signal or hung (killed after a few minutes).

@@ -15,8 +15,8 @@ TEST(DrawMode, ShotsOnlyLeavesTheTraceAndTheScreenshotsOfDrawingEveryFrame) {
     if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
     ProgramRun every("draw-every"), shots("draw-shots");
     for (auto [run, mode] : {std::pair{&every, "every"}, std::pair{&shots, "shots"}}) {
-        ASSERT_EQ(run->run({"--draw", mode, "--window", "96x128", "--seed", "7", "--replay",
-                            ProgramRun::replay("shell.replay").string(), "--shots", run->shotsFolder().string()}),
+        ASSERT_EQ(run->run(ProgramRun::replayArguments(
+                      "shell.replay", {"--draw", mode, "--window", "96x128", "--shots", run->shotsFolder().string()})),
                   0)
             << mode << ":\n" << run->output();
     }

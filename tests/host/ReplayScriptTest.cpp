@@ -89,3 +89,11 @@ TEST(ReplayScript, TimesLengthsAndPointsUpToTheirBoundsAreAccepted) {
     EXPECT_DOUBLE_EQ(result.commands[1].time, 86400.0);
     EXPECT_EQ(result.commands[1].numbers, (std::vector<float>{-1e6f, 0.0f, 1e6f, 1e5f, 86400.0f}));
 }
+
+TEST(ReplayScript, TheRunLineNamesHowTheReplayStartsAndStaysAComment) {
+    const char* text = "# Level 9 from its number.\n# run: --seed 3  --level 9\n+0 wait-scene SpaView\n# run: --seed 4\n";
+    EXPECT_EQ(host::replayRunOptions(text), (std::vector<std::string>{"--seed", "3", "--level", "9"}));
+    EXPECT_EQ(parseReplay(text, "f.txt").commands.size(), 1u);
+    EXPECT_TRUE(host::replayRunOptions("# runs with the defaults\n0 back\n").empty());
+    EXPECT_TRUE(host::replayRunOptions("").empty());
+}

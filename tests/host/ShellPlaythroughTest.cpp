@@ -49,7 +49,7 @@ protected:
         if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
         std::filesystem::path replay = ProgramRun::replay("shell.replay");
         ASSERT_TRUE(std::filesystem::exists(replay)) << replay;
-        ASSERT_EQ(run_.run({"--seed", "7", "--replay", replay.string(), "--shots", run_.shotsFolder().string()}), 0)
+        ASSERT_EQ(run_.run(ProgramRun::replayArguments("shell.replay", {"--shots", run_.shotsFolder().string()})), 0)
             << run_.output();
         trace_ = run_.trace();
         TraceEvents scenes = eventsOf(trace_, "scene");

@@ -14,7 +14,7 @@ using host::test::ProgramRun;
 TEST(WakeupReplay, PlaysLevelOneToItsLevelCompletePopupWithTheVoicesInOrder) {
     if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
     ProgramRun run("wakeup-replay");
-    ASSERT_EQ(run.run({"--seed", "1", "--start", "LevelScreen", "--replay", ProgramRun::replay("wakeup.replay").string()}), 0)
+    ASSERT_EQ(run.run(ProgramRun::replayArguments("wakeup.replay")), 0)
         << run.output();
     const host::test::TraceEvents events = run.trace();
 

@@ -28,29 +28,13 @@
 #include <string_view>
 #include <vector>
 
+#include "host/ReplayScript.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// How each replay is started, as its test in the suite starts it: a replay is timed to its seed, and
-// one whose level no button reaches starts at a level number or a scene class. A replay not named
-// here starts where the program starts, with seed 1.
-struct ReplayStart {
-    std::string_view file;
-    std::string_view option;  // "--start" or "--level"
-    std::string_view where;
-    std::string_view seed;
-};
-constexpr ReplayStart kReplayStarts[] = {
-    {"intro.replay", "--start", "LevelScreen", "3"},     {"wakeup.replay", "--start", "LevelScreen", "1"},
-    {"bath.replay", "--start", "LevelScreen", "5"},      {"classroom.replay", "--start", "LevelScreen", "5"},
-    {"plane.replay", "--start", "LevelScreen", "5"},     {"teasing.replay", "--start", "LevelScreen", "3"},
-    {"chitchat.replay", "--start", "LevelScreen", "3"},  {"hospital.replay", "--level", "7", "3"},
-    {"chain.replay", "--start", "Fight_view", "3"},      {"makeup.replay", "--start", "LevelScreen", "3"},
-    {"spa.replay", "--level", "9", "3"},
-};
 
 constexpr const char* kDrawModes[] = {"every", "shots"};
 
@@ -154,15 +138,11 @@ std::vector<std::string> lisaJohnCommand(const std::string& program, const fs::p
                                         "--trace", (folder / (mode + ".jsonl")).string(),
                                         "--shots", (folder / ("shots-" + mode)).string(), "--settings",
                                         (folder / ("settings-" + mode + ".json")).string()};
-    std::string seed = "1";
-    for (const ReplayStart& start : kReplayStarts) {
-        if (replay.filename() != start.file) continue;
-        command.emplace_back(start.option);
-        command.emplace_back(start.where);
-        seed = start.seed;
-    }
-    command.emplace_back("--seed");
-    command.emplace_back(seed);
+    // Started as its tests start it: the replay is timed to its seed, and one whose level no button
+    // reaches names its level or scene class. Both draw modes need one seed to compare their traces.
+    std::vector<std::string> options = host::replayRunOptions(fileText(replay));
+    if (std::find(options.begin(), options.end(), "--seed") == options.end()) options.insert(options.end(), {"--seed", "1"});
+    command.insert(command.end(), options.begin(), options.end());
     return command;
 }
 

@@ -20,8 +20,7 @@ TEST(ClassroomReplayRun, TheProgramPlaysTheReplayToTheLevelCompletePopupWithEver
     if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
     ProgramRun run("classroom-replay");
     // A small window draws fast; the game lays out in its design frame whatever the window.
-    ASSERT_EQ(run.run({"--window", "96x128", "--seed", "5", "--start", "LevelScreen", "--replay",
-                       ProgramRun::replay("classroom.replay").string()}),
+    ASSERT_EQ(run.run(ProgramRun::replayArguments("classroom.replay", {"--window", "96x128"})),
               0)
         << run.output();
 

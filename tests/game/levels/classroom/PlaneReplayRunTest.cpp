@@ -47,8 +47,7 @@ bool isReminder(const std::string& file) {
 TEST(PlaneReplayRun, TheProgramFoldsThrowsToALevelUpAndLeavesThroughThePause) {
     if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
     ProgramRun run("plane-replay");
-    ASSERT_EQ(run.run({"--window", "96x128", "--seed", "5", "--start", "LevelScreen", "--replay",
-                       ProgramRun::replay("plane.replay").string()}),
+    ASSERT_EQ(run.run(ProgramRun::replayArguments("plane.replay", {"--window", "96x128"})),
               0)
         << run.output();
 

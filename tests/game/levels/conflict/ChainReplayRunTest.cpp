@@ -17,8 +17,8 @@ using host::test::ProgramRun;
 TEST(ChainReplayRun, TheProgramPlaysTheChainToTheLevelCompletePopupWithEveryLineInOrder) {
     if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
     ProgramRun run("chain-replay");
-    ASSERT_EQ(run.run({"--window", "96x128", "--seed", "3", "--start", "Fight_view", "--replay",
-                       ProgramRun::replay("chain.replay").string(), "--shots", run.shotsFolder().string()}),
+    ASSERT_EQ(run.run(ProgramRun::replayArguments("chain.replay",
+                                                {"--window", "96x128", "--shots", run.shotsFolder().string()})),
               0)
         << run.output();
 

@@ -33,8 +33,7 @@ TEST(ConflictReplayRun, TheProgramPlaysEachReplayToItsLevelCompletePopupWithEver
         SCOPED_TRACE(c.replay);
         ProgramRun run(std::string("conflict-") + c.sceneClass);
         // A small window draws fast; the game lays out in its design frame whatever the window.
-        ASSERT_EQ(run.run({"--window", "96x128", "--seed", "3", "--start", "LevelScreen", "--replay",
-                           ProgramRun::replay(c.replay).string()}),
+        ASSERT_EQ(run.run(ProgramRun::replayArguments(c.replay, {"--window", "96x128"})),
                   0)
             << run.output();
 

@@ -19,8 +19,8 @@ using host::test::ProgramRun;
 TEST(HospitalReplayRun, TheProgramPlaysLevelSevenToItsPopupAndItsReplayStartsAtTheTreatment) {
     if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
     ProgramRun run("hospital-replay");
-    ASSERT_EQ(run.run({"--window", "96x128", "--draw", "shots", "--seed", "3", "--level", "7", "--shots",
-                       run.shotsFolder().string(), "--replay", ProgramRun::replay("hospital.replay").string()}),
+    ASSERT_EQ(run.run(ProgramRun::replayArguments(
+                  "hospital.replay", {"--window", "96x128", "--draw", "shots", "--shots", run.shotsFolder().string()})),
               0)
         << run.output();
 

@@ -17,8 +17,7 @@ using host::test::ProgramRun;
 TEST(MakeupReplayRun, TheProgramPlaysTheReplayToTheLevelCompletePopupWithTheLinesInOrder) {
     if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
     ProgramRun run("makeup-replay");
-    ASSERT_EQ(run.run({"--window", "96x128", "--seed", "3", "--start", "LevelScreen", "--replay",
-                       ProgramRun::replay("makeup.replay").string()}),
+    ASSERT_EQ(run.run(ProgramRun::replayArguments("makeup.replay", {"--window", "96x128"})),
               0)
         << run.output();
 

@@ -20,8 +20,7 @@ TEST(SpaReplayRun, TheProgramPlaysTheTreatmentToTheLevelCompletePopupWithTheStor
     if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
     ProgramRun run("spa-replay");
     // A small window draws fast; the game lays out in its design frame whatever the window.
-    ASSERT_EQ(run.run({"--window", "96x128", "--seed", "3", "--level", "9", "--replay",
-                       ProgramRun::replay("spa.replay").string()}),
+    ASSERT_EQ(run.run(ProgramRun::replayArguments("spa.replay", {"--window", "96x128"})),
               0)
         << run.output();
 

@@ -18,8 +18,7 @@ TEST(BathReplayRun, TheProgramPlaysTheReplayToTheLevelCompletePopupWithEverySoun
     if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
     ProgramRun run("bath-replay");
     // A small window draws fast; the game lays out in its design frame whatever the window.
-    ASSERT_EQ(run.run({"--window", "96x128", "--seed", "5", "--start", "LevelScreen", "--replay",
-                       ProgramRun::replay("bath.replay").string()}),
+    ASSERT_EQ(run.run(ProgramRun::replayArguments("bath.replay", {"--window", "96x128"})),
               0)
         << run.output();
 

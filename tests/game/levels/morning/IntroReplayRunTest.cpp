@@ -17,8 +17,7 @@ TEST(IntroReplayRun, TheProgramPlaysTheReplayToTheLevelCompletePopupWithEveryLin
     if (!ProgramRun::programBuilt()) GTEST_SKIP() << "build lisa-john first";
     ProgramRun run("intro-replay");
     // A small window draws fast; the game lays out in its design frame whatever the window.
-    ASSERT_EQ(run.run({"--window", "96x128", "--seed", "3", "--start", "LevelScreen", "--replay",
-                       ProgramRun::replay("intro.replay").string()}),
+    ASSERT_EQ(run.run(ProgramRun::replayArguments("intro.replay", {"--window", "96x128"})),
               0)
         << run.output();
 
