@@ -18,6 +18,7 @@
 #include "game/kit/Listeners.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/ParticleSetup.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SoundHelpers.h"
 
 namespace game {
@@ -49,8 +50,7 @@ bool LevelScene::init() {
 
 void LevelScene::promotionCalls() {
     if (variant_->promotion == PromotionCalls::HideShowFalseHide) demoClass::VantorPromotion_HideMoreButton();
-    demoClass::VantorPromotion_ShowHomeScreenPopup(false);
-    demoClass::VantorPromotion_HideMoreButton();
+    hidePromotions();
 }
 
 void LevelScene::createPauseButton() {
