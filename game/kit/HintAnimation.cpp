@@ -40,15 +40,14 @@ void stopAt(stage::Sprite* sprite, const stage::Vec2& where) {
     sprite->setPosition(where);
 }
 
-// Shrinks to 0.8 × avg and back, with the waits given, for the life of the node.
+}  // namespace
+
 stage::Repeat* tapPulse(float avg, float afterShrink, float afterGrow) {
     return forever(stage::Sequence::create(stage::ScaleTo::create(0.3f, avg * 0.8f),
                                            afterShrink > 0.0f ? stage::DelayTime::create(afterShrink) : nullptr,
                                            stage::ScaleTo::create(0.3f, avg),
                                            afterGrow > 0.0f ? stage::DelayTime::create(afterGrow) : nullptr));
 }
-
-}  // namespace
 
 HintAnimation* HintAnimation::create() { return stage::createAutoreleased<HintAnimation>(); }
 

@@ -9,11 +9,16 @@
 
 namespace stage {
 class FiniteTimeAction;
+class Repeat;
 class Scene;
 class Sprite;
 }  // namespace stage
 
 namespace game {
+
+// The tap hand's pulse, which other hands share: shrinks to 0.8 × avg and back, with the waits given
+// (none when 0), for the life of the node.
+stage::Repeat* tapPulse(float avg, float afterShrink, float afterGrow);
 
 class HintAnimation : public stage::Layer {
 public:

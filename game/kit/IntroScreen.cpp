@@ -10,6 +10,7 @@
 #include "game/core/GameState.h"
 #include "game/core/ScreenFit.h"
 #include "game/core/WindowSize.h"
+#include "game/kit/LeavingPress.h"
 #include "game/kit/Listeners.h"
 #include "game/kit/SceneWith.h"
 #include "game/kit/ScreenParts.h"
@@ -25,7 +26,6 @@ constexpr float kTextSize = 35.0f;
 constexpr stage::Size kTextBox{600.0f, 300.0f};
 constexpr int kSkipZ = 100;
 constexpr float kKeyBackDelay = 1.0f;
-constexpr float kPressTime = 0.2f;
 
 stage::EventDispatcher& dispatcher() { return *stage::Director::getInstance()->getEventDispatcher(); }
 
@@ -104,9 +104,7 @@ bool IntroScreen::onTouchesBegan(stage::Touch* touch, stage::Event*) {
         touchListener_->setEnabled(false);
         TapSound();
         stage::Audio::instance().stopEffect(voiceId_);
-        skipButton_->runAction(stage::Sequence::create(stage::ScaleTo::create(kPressTime, 0.9f, 0.9f),
-                                                       stage::ScaleTo::create(kPressTime, 1.0f, 1.0f),
-                                                       stage::CallFunc::create([this] { removeFromParent(); })));
+        skipButton_->runAction(pressDip([this] { removeFromParent(); }));
     }
     return true;
 }

@@ -18,9 +18,12 @@ void pressLeavingButton(LevelScene* scene, stage::Node* button, std::function<vo
     TapSound();
     scene->DisableTouch();
     scene->DisableKeyBack();
-    button->runAction(stage::Sequence::create(stage::ScaleTo::create(kPressStep, 0.9f),
-                                              stage::ScaleTo::create(kPressStep, 1.0f),
-                                              stage::CallFunc::create(std::move(then))));
+    button->runAction(pressDip(std::move(then)));
+}
+
+stage::Sequence* pressDip(std::function<void()> then) {
+    return stage::Sequence::create(stage::ScaleTo::create(kPressStep, 0.9f), stage::ScaleTo::create(kPressStep, 1.0f),
+                                   stage::CallFunc::create(std::move(then)));
 }
 
 void roundFadeTo(stage::Scene* next, float seconds) {

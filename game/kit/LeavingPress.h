@@ -8,6 +8,7 @@
 namespace stage {
 class Node;
 class Scene;
+class Sequence;
 }  // namespace stage
 
 namespace game {
@@ -15,6 +16,9 @@ namespace game {
 class LevelScene;
 
 void pressLeavingButton(LevelScene* scene, stage::Node* button, std::function<void()> then);
+
+// The dip alone, for the button to run: to 0.9 and back to 1 in 0.2 s each way, then `then`.
+stage::Sequence* pressDip(std::function<void()> then);
 
 // The running scene replaced by `next` through the round fade of `seconds`.
 void roundFadeTo(stage::Scene* next, float seconds);

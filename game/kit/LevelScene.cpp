@@ -1,7 +1,5 @@
 #include "game/kit/LevelScene.h"
 
-#include "engine/action/CallFunc.h"
-#include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/audio/Audio.h"
 #include "engine/runtime/Director.h"
@@ -16,9 +14,11 @@
 #include "game/kit/DesignPlace.h"
 #include "game/kit/ExitPopUp1.h"
 #include "game/kit/ExitPopup.h"
+#include "game/kit/LeavingPress.h"
 #include "game/kit/Listeners.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/ParticleSetup.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SoundHelpers.h"
 
 namespace game {
@@ -50,8 +50,7 @@ bool LevelScene::init() {
 
 void LevelScene::promotionCalls() {
     if (variant_->promotion == PromotionCalls::HideShowFalseHide) demoClass::VantorPromotion_HideMoreButton();
-    demoClass::VantorPromotion_ShowHomeScreenPopup(false);
-    demoClass::VantorPromotion_HideMoreButton();
+    hidePromotions();
 }
 
 void LevelScene::createPauseButton() {
@@ -191,8 +190,7 @@ void LevelScene::Level_Action(stage::Ref*) {
 void LevelScene::pressPauseButton(stage::Node* button) {
     // The lock holds through the press, so a second tap cannot open a second popup.
     dispatcher().setEnabled(false);
-    button->runAction(stage::Sequence::create(stage::ScaleTo::create(0.2f, 0.9f), stage::ScaleTo::create(0.2f, 1.0f),
-                                              stage::CallFunc::create([this] { openPausePopup(); })));
+    button->runAction(pressDip([this] { openPausePopup(); }));
 }
 
 void LevelScene::openPausePopup() {

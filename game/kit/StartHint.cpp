@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/core/ScreenFit.h"
 #include "game/kit/DesignPlace.h"
+#include "game/kit/HintAnimation.h"
 #include "game/kit/Parking.h"
 
 namespace game {
@@ -38,10 +39,8 @@ StartHint StartHint::add(stage::Node* parent, const StartHintStyle& style) {
     made.hand->setAnchorPoint({0.0f, 1.0f});
     made.hand->setVisible(!style.handHiddenAtFirst);
     made.layer->addChild(made.hand, 1);
-    auto* pulse = stage::Sequence::create(stage::ScaleTo::create(0.3f, mean * 0.8f), stage::DelayTime::create(0.1f),
-                                          stage::ScaleTo::create(0.3f, mean), stage::DelayTime::create(0.3f));
     made.hand->runAction(stage::Sequence::create(stage::DelayTime::create(kFirstPulseDelay), stage::Show::create(),
-                                                 stage::Repeat::create(pulse, stage::kRepeatForever)));
+                                                 tapPulse(mean, 0.1f, 0.3f)));
 
     made.text = stage::Label::createWithSystemFont(kText, kSystemFont, style.textSize, stage::Size::ZERO,
                                                    stage::TextHAlignment::CENTER);
