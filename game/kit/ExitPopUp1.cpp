@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/core/ScreenFit.h"
 #include "game/core/WebAddresses.h"
+#include "game/core/WindowSize.h"
 #include "game/core/demoClass.h"
 #include "game/kit/EffectHelpers.h"
 #include "game/kit/ExitPopupNavigation.h"
@@ -46,7 +47,7 @@ bool ExitPopUp1::init() {
     ScreenFit fit = currentFit();
     stage::Size window = stage::Director::getInstance()->getWinSize();
     const char* dim = "Complete_PopupBg.png";
-    background_ = addPicture(this, dim, {window.width / 2.0f, window.height / 2.0f}, 0);
+    background_ = addPicture(this, dim, windowCentre(), 0);
     background_->setGlobalZOrder(kPopupGlobalZ);
     stage::Size dimSize = background_->getContentSize();
     createSprite(background_, dim, dimSize.width / 2.0f, dimSize.height / 2.0f, 1);

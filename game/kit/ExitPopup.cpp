@@ -18,6 +18,7 @@
 #include "game/core/GameState.h"
 #include "game/core/LevelRegistry.h"
 #include "game/core/ScreenFit.h"
+#include "game/core/WindowSize.h"
 #include "game/core/demoClass.h"
 #include "game/kit/ExitPopupNavigation.h"
 #include "game/kit/Listeners.h"
@@ -55,12 +56,11 @@ bool ExitPopup::init() {
 
 void ExitPopup::createExitPopup() {
     ScreenFit fit = currentFit();
-    stage::Size window = stage::Director::getInstance()->getWinSize();
     wellDone_ = IsWellDonePopup;
 
     content_ = stage::Layer::create();
     addChild(content_, 1000);
-    background_ = addPicture(content_, "EP_Transparent_Bg.png", {window.width / 2.0f, window.height / 2.0f}, 0);
+    background_ = addPicture(content_, "EP_Transparent_Bg.png", windowCentre(), 0);
     background_->setScale(fit.kx, fit.ky);
 
     if (wellDone_)

@@ -57,7 +57,7 @@ bool IntroScreen::init() {
                                              stage::TextVAlignment::TOP);
     if (!background_ || !panel || !skipButton_ || !textLabel_) return false;
 
-    background_->setPosition(window.width / 2.0f, window.height / 2.0f);
+    background_->setPosition(windowCentre());
     addChild(background_, 0);
     background_->setScaleX(2.0f);
 

@@ -143,8 +143,9 @@ protected:
     // Timer as the row schedules it: every frame or every second.
     void scheduleTimer();
     void stopReminders();
-    // What a first touch does in scenes whose reminders end with it: the line and the reminder
-    // stopped, the count back at 0 and the reminders over for good.
+    // What a touch does in scenes whose reminders end with it: the reminder stopped, the count back
+    // at 0 and the reminders over for good, while the line plays on; or, for good, the line too.
+    void endReminders();
     void endRemindersForGood();
 
     // The completion particles, made on the layer at z; the phase burst with its sound through

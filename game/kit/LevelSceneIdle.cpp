@@ -34,12 +34,15 @@ void LevelScene::stopReminders() {
     unschedule("Idle_Vocal");
 }
 
-void LevelScene::endRemindersForGood() {
-    stage::Audio& audio = stage::Audio::instance();
-    audio.stopEffect(lineVoiceId_);
-    audio.stopEffect(reminderVoiceId_);
+void LevelScene::endReminders() {
+    stage::Audio::instance().stopEffect(reminderVoiceId_);
     idleCounter_ = 0;
     stopReminders();
+}
+
+void LevelScene::endRemindersForGood() {
+    stage::Audio::instance().stopEffect(lineVoiceId_);
+    endReminders();
 }
 
 void LevelScene::Timer() {

@@ -66,8 +66,7 @@ stage::Sprite* createBackground(stage::Node* parent, const std::string& file, co
     bool tall = tallScreenFile && isIphone5;
     stage::Sprite* sprite = stage::Sprite::create(tall ? std::string(tallScreenFile) : file);
     if (!sprite) return nullptr;
-    stage::Size window = windowSize();
-    sprite->setPosition(window.width / 2.0f, window.height / 2.0f);
+    sprite->setPosition(windowCentre());
     if (!tall) {
         ScreenFit fit = currentFit();
         sprite->setScale(fit.kx, fit.ky);

@@ -1,6 +1,7 @@
 #include "game/kit/ScreenParts.h"
 
 #include "engine/scene/Sprite.h"
+#include "game/core/GameState.h"
 #include "game/core/demoClass.h"
 
 namespace game {
@@ -16,6 +17,10 @@ stage::Sprite* addPicture(stage::Node* parent, const std::string& file, const st
     sprite->setPosition(position);
     parent->addChild(sprite, z);
     return sprite;
+}
+
+void stretchForTallScreen(stage::Node* background) {
+    if (isIphone5) background->setScaleY(kTallBackgroundScaleY);
 }
 
 }  // namespace game

@@ -46,8 +46,7 @@ void TransitionRoundFade::onEnter() {
     showScenes(true, false);
     stage::Sprite* picture = stage::Sprite::create("CCTransitionRoundFade.png");
     if (!picture) return;
-    stage::Size window = windowSize();
-    picture->setPosition(window.width / 2.0f, window.height / 2.0f);
+    picture->setPosition(windowCentre());
     picture->setScale(kOpenScale);
     addChild(picture, kPictureZ, kRoundFadeTag);
 

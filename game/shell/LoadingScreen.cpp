@@ -57,7 +57,7 @@ bool LoadingScreen::init() {
     stage::Audio::instance().stopAllEffects();
 
     // The picture is drawn landscape: turned, it fills the portrait window without stretching.
-    if (stage::Sprite* background = addPicture(this, "Loading_BG.png", {window.width / 2.0f, window.height / 2.0f}))
+    if (stage::Sprite* background = addPicture(this, "Loading_BG.png", windowCentre()))
         background->setRotation(90.0f);
     addLoopingFrames(this, "Loading_BG_GAnim%d.png", 7, 0.1f, 490.0f);
     addLoopingFrames(this, "Loading_BG_LoadinAnim%d.png", 3, 0.2f, 285.0f);

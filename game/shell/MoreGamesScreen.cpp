@@ -86,8 +86,7 @@ bool MoreGamesScreen::buildPanel() {
     if (!container_) return false;
     container_->setScale(kContainerScale);
     addChild(container_);
-    stage::Size window = windowSize();
-    panel_ = addPicture(container_, "MGPopupBG.png", {window.width / 2.0f, window.height / 2.0f});
+    panel_ = addPicture(container_, "MGPopupBG.png", windowCentre());
     slide_ = stage::Sprite::create();
     if (!panel_ || !slide_) return false;
     stage::Size size = panel_->getContentSize();

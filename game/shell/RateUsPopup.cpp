@@ -54,8 +54,7 @@ bool RateUsPopup::init() {
     keyListener_ = addBackKeyHandler(this);
     scheduleOnce([this](float) { EnableKeyBack(); }, 1.0f, "EnableKeyBack");
     touchListener_ = addTouchHandlers(this, true);
-    stage::Size window = windowSize();
-    backdrop_ = addPicture(this, "Complete_PopupBg1.png", {window.width / 2.0f, window.height / 2.0f});
+    backdrop_ = addPicture(this, "Complete_PopupBg1.png", windowCentre());
     if (!keyListener_ || !touchListener_ || !backdrop_) return false;
     backdrop_->setOpacity(200);
     Create_PlayArea();

@@ -45,8 +45,7 @@ UpdateAppPopup* UpdateAppPopup::create() { return stage::createAutoreleased<Upda
 
 bool UpdateAppPopup::init() {
     if (!stage::Layer::init()) return false;
-    stage::Size window = windowSize();
-    backdrop_ = addPicture(this, "Complete_PopupBg1.png", {window.width / 2.0f, window.height / 2.0f});
+    backdrop_ = addPicture(this, "Complete_PopupBg1.png", windowCentre());
     if (!backdrop_) return false;
     backdrop_->setOpacity(200);
     Create_PlayArea();

@@ -67,8 +67,7 @@ std::vector<const char*> drawnRun(const std::array<std::array<const char*, 3>, N
 stage::Scene* BasketBall::createScene() { return createSceneOf<BasketBall>(); }
 
 void BasketBall::createContent() {
-    stage::Size window = windowSize();
-    background_ = createSprite(this, kBackground, window.width / 2.0f, window.height / 2.0f, 0);
+    background_ = createSprite(this, kBackground, windowCentre(), 0);
 
     nextButton_ = createSprite(this, kNextButton, fitted(kNextPlace), kNextZ);
     nextButton_->setScale(0.0f);

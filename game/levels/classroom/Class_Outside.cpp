@@ -12,6 +12,7 @@
 #include "game/kit/LipSync.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/Parking.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/Typewriter.h"
@@ -33,7 +34,6 @@ constexpr const char* kBoyBubble = "First_Thinking_popup 2.png";
 constexpr int kNextZ = 50;
 constexpr StartHintStyle kStartHint{.z = 101, .textSize = 60.0f, .handHiddenAtFirst = true};
 constexpr int kParticlesZ = 0;
-constexpr float kTallBackgroundScaleY = 1.3f;
 constexpr DesignPlace kTapAreaPlace{384.0f, 512.0f};
 constexpr DesignPlace kNextPlace{704.0f, 967.0f, 1.0f};
 
@@ -100,9 +100,8 @@ NameList Class_Outside::reminderLines() const { return kReminders; }
 NameList Class_Outside::idleVoicePrefixes() const { return kIdleVoicePrefixes; }
 
 void Class_Outside::createContent() {
-    stage::Size window = windowSize();
     background_ = stage::Sprite::create(kBackground);
-    background_->setPosition(window.width / 2.0f, window.height / 2.0f);
+    background_->setPosition(windowCentre());
     addChild(background_, 0);
 
     nextButton_ = createSprite(this, kNextButton, kParkedPlace, kNextZ);
@@ -115,7 +114,7 @@ void Class_Outside::createContent() {
     addIdleSkeleton(girl_, kGirlIdles, 1);
     addIdleSkeleton(boy_, kBoyIdles, 1);
 
-    if (isIphone5) background_->setScaleY(kTallBackgroundScaleY);
+    stretchForTallScreen(background_);
     Create_StartingHint();
 }
 
@@ -171,9 +170,7 @@ void Class_Outside::Hide_StartingHint() {
 
 void Class_Outside::everyTouchBegan() {
     if (startHintShown_) Hide_StartingHint();
-    stage::Audio::instance().stopEffect(reminderVoiceId_);
-    idleCounter_ = 0;
-    stopReminders();
+    endReminders();
 }
 
 bool Class_Outside::onTouchesBegan(stage::Touch*, stage::Event*) {

@@ -4,7 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "game/core/GameState.h"
+#include "game/core/WindowSize.h"
 #include "game/kit/Helpers.h"
+#include "game/kit/ScreenParts.h"
 #include "game/levels/classroom/PlaneNodes.h"
 #include "game/levels/classroom/PlaneThrowScript.h"
 
@@ -19,7 +21,7 @@ std::string PlaneCreate_view::backgroundMusic() const { return kMusic; }
 NameList PlaneCreate_view::reminderLines() const { return kReminderVoices; }
 
 void PlaneCreate_view::createContent() {
-    background_ = centredSprite(this, kDeskBackground);
+    background_ = addPicture(this, kDeskBackground, windowCentre());
 
     paper_ = createSprite(this, stage::formatString(kPaperFormat, foldStep(1).paper), fitted(kPaperPlace));
     for (std::size_t i = 0; i < kFoldLines.size(); ++i) {

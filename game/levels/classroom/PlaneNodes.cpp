@@ -3,23 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "game/core/WindowSize.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/levels/classroom/PlaneThrowLayout.h"
 
 namespace game::plane {
-
-stage::Sprite* plainSprite(stage::Node* parent, const char* file, const stage::Vec2& position) {
-    stage::Sprite* sprite = stage::Sprite::create(file);
-    sprite->setPosition(position);
-    parent->addChild(sprite, 0);
-    return sprite;
-}
-
-stage::Sprite* centredSprite(stage::Node* parent, const char* file) {
-    stage::Size window = windowSize();
-    return plainSprite(parent, file, {window.width / 2.0f, window.height / 2.0f});
-}
 
 void CounterBoard::show(int value) { number->setString(stage::formatString("%d", value)); }
 

@@ -13,10 +13,6 @@ class Sprite;
 
 namespace game::plane {
 
-// A sprite at the point, added at z 0 and left at scale 1.
-stage::Sprite* plainSprite(stage::Node* parent, const char* file, const stage::Vec2& position);
-// The same at the window's centre: the screens' backgrounds and the popups' backdrop.
-stage::Sprite* centredSprite(stage::Node* parent, const char* file);
 
 // A counter's board and its number ("%d", black) hanging from its point on the board.
 struct CounterBoard {

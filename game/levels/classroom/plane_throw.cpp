@@ -10,6 +10,7 @@
 #include "game/kit/IntroScreen.h"
 #include "game/kit/Parking.h"
 #include "game/kit/RandomPick.h"
+#include "game/kit/ScreenParts.h"
 #include "game/levels/classroom/PT_hint.h"
 #include "game/levels/classroom/PT_popup.h"
 #include "game/levels/classroom/PlaneChances.h"
@@ -49,8 +50,8 @@ NameList plane_throw::idleVoicePrefixes() const { return kVoicePrefixes; }
 
 void plane_throw::createContent() {
     createCard();
-    plainSprite(this, "PT_bg.png", at(kBackgroundPlace));
-    wallLight_ = plainSprite(this, "PT_wall_light.png", at(kWallLightPlace));
+    addPicture(this, "PT_bg.png", at(kBackgroundPlace));
+    wallLight_ = addPicture(this, "PT_wall_light.png", at(kWallLightPlace));
     createBags();
     createTeacher();
     createStudents();

@@ -66,6 +66,4 @@ inline constexpr const char* kRing = "phone ring.mp3";
 inline constexpr float kRingToRide = 1.0f;
 inline constexpr float kRideFadeTime = 1.0f;
 
-inline constexpr float kTallBackgroundScaleY = 1.3f;
-
 }  // namespace game::ambulance_call

@@ -6,6 +6,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/GameState.h"
+#include "game/core/WindowSize.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/levels/conflict/AmbulanceInnerScript.h"
@@ -27,19 +29,19 @@ stage::Vec2 lowered(const DesignPlace& place) {
 stage::Scene* AmbulanceInnerView::createScene() { return createSceneOf<AmbulanceInnerView>(); }
 
 void AmbulanceInnerView::createContent() {
-    addAtWindowCentre(this, kBackground);
-    addSprite(this, kChair, fitted(kChairPlace));
+    addPicture(this, kBackground, windowCentre());
+    addPicture(this, kChair, fitted(kChairPlace));
 
     hospitalGirl_ = createSkeletonAnimation(this, kGirlJson, kGirlAtlas, 1.0f, lowered(kGirlPlace), 0);
     hospitalGirl_->setAnimation(kTrack, kGirlIdleNames[0], true);
     hospitalGirl_->setScale(kGirlScale);
     hospitalGirl_->setScaleX(-kGirlScale);
 
-    addSprite(this, kBed, lowered(kBedPlace));
+    addPicture(this, kBed, lowered(kBedPlace));
     ambulanceBoy_ = createSkeletonAnimation(this, kBoyJson, kBoyAtlas, 1.0f, lowered(kBoyPlace), 0);
     ambulanceBoy_->setAnimation(kTrack, kBoyIdleNames[0], true);
-    addSprite(this, kBedTop, lowered(kBedTopPlace), kBedTopZ);
-    addSprite(this, kChandar, fitted(kChandarPlace), kChandarZ)->setVisible(false);
+    addPicture(this, kBedTop, lowered(kBedTopPlace), kBedTopZ);
+    addPicture(this, kChandar, fitted(kChandarPlace), kChandarZ)->setVisible(false);
 
     // The girl turns to her idles once her last clip plays; the boy's loop takes one behind it at once.
     addIdleSkeleton(hospitalGirl_, kGirlIdleNames);

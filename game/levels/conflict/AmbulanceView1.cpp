@@ -12,7 +12,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/core/GameState.h"
+#include "game/core/WindowSize.h"
 #include "game/kit/NodeHelpers.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/TransitionRoundFade.h"
 #include "game/levels/conflict/AmbulanceCallScript.h"
@@ -28,9 +30,9 @@ unsigned int TagVocal = 0;
 stage::Scene* AmbulanceView1::createScene() { return createSceneOf<AmbulanceView1>(); }
 
 void AmbulanceView1::createContent() {
-    storyBackground_ = addAtWindowCentre(this, kStoryBackground);
-    popupBackground_ = addAtWindowCentre(this, kPopupBackground);
-    phoneBody_ = addAtWindowCentre(this, kPhoneBody);
+    storyBackground_ = addPicture(this, kStoryBackground, windowCentre());
+    popupBackground_ = addPicture(this, kPopupBackground, windowCentre());
+    phoneBody_ = addPicture(this, kPhoneBody, windowCentre());
     addPhone();
     startBlink(numberKeys_[kFirstKey]);
 
@@ -39,17 +41,17 @@ void AmbulanceView1::createContent() {
         audio.stopEffect(TagVocal);
         TagVocal = audio.playEffect(kCallVoice);
     })));
-    if (isIphone5) storyBackground_->setScaleY(kTallBackgroundScaleY);
+    stretchForTallScreen(storyBackground_);
 }
 
 void AmbulanceView1::addPhone() {
-    dialPicture_ = addSprite(phoneBody_, kDialPicture, fitted(kDialPlace));
+    dialPicture_ = addPicture(phoneBody_, kDialPicture, fitted(kDialPlace));
     dialPicture_->setVisible(false);
-    callButton_ = addSprite(phoneBody_, kCallButton, fitted(kCallButtonPlace));
+    callButton_ = addPicture(phoneBody_, kCallButton, fitted(kCallButtonPlace));
 
     for (std::size_t index = 0; index < kKeys.size(); ++index) {
         std::string picture = getFormatedString(kKeyPicture, static_cast<int>(index) + 1);
-        numberKeys_[index] = addSprite(phoneBody_, picture, fitted(kKeys[index].place));
+        numberKeys_[index] = addPicture(phoneBody_, picture, fitted(kKeys[index].place));
         numberKeys_[index]->setName(kKeys[index].name);
     }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/core/GameState.h"
 #include "game/core/WindowSize.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/levels/conflict/AmbulanceEngine.h"
 #include "game/levels/conflict/AmbulanceRideScript.h"
@@ -24,7 +25,7 @@ stage::Scene* AmbulanceView2::createScene() { return createSceneOf<AmbulanceView
 
 void AmbulanceView2::createContent() {
     stage::Size window = windowSize();
-    levelSprite_ = addSprite(this, kLevelPicture,
+    levelSprite_ = addPicture(this, kLevelPicture,
                              {kLevelPictureInset, window.height - kLevelPictureInset + static_cast<float>(I5_Width)},
                              kLevelPictureZ);
     addMap();
@@ -76,8 +77,8 @@ void AmbulanceView2::addAmbulance() {
         stage::CallFunc::create([this] { mapLayer_->runAction(stage::MoveTo::create(kMapScrollTime, kMapScrollTo)); }),
         stage::DelayTime::create(kAfterScroll), stage::CallFunc::create([this] { handOver(); })));
 
-    frontWheel_ = addSprite(ambulance_, kWheel, fitted(kFrontWheelPlace));
-    rearWheel_ = addSprite(ambulance_, kWheel, fitted(kRearWheelPlace));
+    frontWheel_ = addPicture(ambulance_, kWheel, fitted(kFrontWheelPlace));
+    rearWheel_ = addPicture(ambulance_, kWheel, fitted(kRearWheelPlace));
     for (stage::Sprite* wheel : {frontWheel_, rearWheel_})
         wheel->runAction(stage::RepeatForever::create(stage::RotateBy::create(kWheelTurnTime, 360.0f)));
 }

@@ -17,6 +17,7 @@
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/Parking.h"
 #include "game/kit/RandomPick.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/levels/conflict/AmbulanceInnerView.h"
@@ -45,9 +46,8 @@ void queueIdleWhenDry(stage::SkeletonNode* skeleton, NameList names) {
 stage::Scene* AmbulanceView3::createScene() { return createSceneOf<AmbulanceView3>(); }
 
 void AmbulanceView3::createContent() {
-    stage::Size window = windowSize();
     storyBackground_ = stage::Sprite::create();
-    storyBackground_->setPosition(window.width / 2.0f, window.height / 2.0f);
+    storyBackground_->setPosition(windowCentre());
     addChild(storyBackground_, 0);
     standingGirl_ = addStandingGirl(this, kStandingGirlPlace, kStandingGirlScale, "FV_Idle", kGirlShadowPlace);
     addNurse();
@@ -57,7 +57,7 @@ void AmbulanceView3::createContent() {
     addSideGirl();
     addStretcher();
     addHandHint();
-    if (isIphone5) storyBackground_->setScaleY(kTallBackgroundScaleY);
+    stretchForTallScreen(storyBackground_);
 }
 
 void AmbulanceView3::addNurse() {
@@ -67,11 +67,11 @@ void AmbulanceView3::addNurse() {
 }
 
 void AmbulanceView3::addAmbulance() {
-    ambulanceBody_ = addSprite(this, kAmbulanceBody, raised(kAmbulanceBodyPlace), kAmbulanceBodyZ);
+    ambulanceBody_ = addPicture(this, kAmbulanceBody, raised(kAmbulanceBodyPlace), kAmbulanceBodyZ);
     ambulanceBody_->setScale(kAmbulanceBodyScale);
-    ambulanceWheel_ = addSprite(ambulanceBody_, kAmbulanceWheel, fitted(kAmbulanceWheelPlace));
+    ambulanceWheel_ = addPicture(ambulanceBody_, kAmbulanceWheel, fitted(kAmbulanceWheelPlace));
     ambulanceWheel_->setScale(kAmbulanceWheelScale);
-    ambulanceZoomBack_ = addSprite(this, kZoomBack, raised(kZoomBackPlace));
+    ambulanceZoomBack_ = addPicture(this, kZoomBack, raised(kZoomBackPlace));
 }
 
 void AmbulanceView3::addSideGirl() {
@@ -80,15 +80,15 @@ void AmbulanceView3::addSideGirl() {
     sideGirl_->setScaleX(-1.0f);
     sideGirl_->setAnimation(kTrack, kSideGirlWalk, true);
     addShadow(sideGirl_, kGirlShadow, kGirlShadowPlace, kGirlShadowScale);
-    ambulanceZoomFront_ = addSprite(this, kZoomFront, raised(kZoomFrontPlace), kZoomFrontZ);
+    ambulanceZoomFront_ = addPicture(this, kZoomFront, raised(kZoomFrontPlace), kZoomFrontZ);
 }
 
 void AmbulanceView3::addStretcher() {
-    stretcher_ = addSprite(this, kStretcher, fitted(kStretcherPlace), kStretcherZ);
+    stretcher_ = addPicture(this, kStretcher, fitted(kStretcherPlace), kStretcherZ);
     stretcher_->setScale(kStretcherScale);
     sleepingBoy_ = createSkeletonAnimation(stretcher_, kSleepingBoyJson, kSleepingBoyAtlas, 1.0f,
                                            fitted(kSleepingBoyPlace), kStretcherZ);
-    stretcherTop_ = addSprite(stretcher_, kStretcherTop, fitted(kStretcherTopPlace), kStretcherZ);
+    stretcherTop_ = addPicture(stretcher_, kStretcherTop, fitted(kStretcherTopPlace), kStretcherZ);
 }
 
 void AmbulanceView3::addHandHint() {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/core/WindowSize.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/SkeletonHelpers.h"
 
@@ -15,18 +14,6 @@ constexpr const char* kCollegeOutfit = "27";
 constexpr const char* kOtherOutfits[] = {"4", "3_2", "3_1", "1_2", "1_1", "2", "Dress"};
 
 }  // namespace
-
-stage::Sprite* addSprite(stage::Node* parent, const std::string& file, const stage::Vec2& place, int z) {
-    stage::Sprite* sprite = stage::Sprite::create(file);
-    sprite->setPosition(place);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
-stage::Sprite* addAtWindowCentre(stage::Node* parent, const std::string& file, int z) {
-    stage::Size window = windowSize();
-    return addSprite(parent, file, {window.width / 2.0f, window.height / 2.0f}, z);
-}
 
 stage::Sprite* addShadow(stage::Node* owner, const std::string& file, const DesignPlace& place, float scale) {
     stage::Sprite* shadow = createSprite(owner, file, fitted(place), -1);

@@ -15,8 +15,6 @@ class Sprite;
 
 namespace game {
 
-stage::Sprite* addSprite(stage::Node* parent, const std::string& file, const stage::Vec2& place, int z = 0);
-stage::Sprite* addAtWindowCentre(stage::Node* parent, const std::string& file, int z = 0);
 // A shadow drawn beneath its owner, in the owner's own space.
 stage::Sprite* addShadow(stage::Node* owner, const std::string& file, const DesignPlace& place, float scale);
 inline constexpr const char* kStandingGirlJson = "Stand_Bath_View.json";

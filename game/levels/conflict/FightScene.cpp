@@ -6,6 +6,7 @@
 #include "game/core/GameState.h"
 #include "game/core/WindowSize.h"
 #include "game/kit/LipSync.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/TransitionRoundFade.h"
 #include "game/levels/conflict/ChainNodes.h"
 #include "game/levels/conflict/FightScript.h"
@@ -13,9 +14,9 @@
 namespace game {
 
 void FightScene::addCorridor() {
-    fightBg_ = addAtWindowCentre(this, fight::kBackground);
+    fightBg_ = addPicture(this, fight::kBackground, windowCentre());
     stage::Size window = windowSize();
-    if (isIphone5 && window.width <= window.height) fightBg_->setScaleY(fight::kTallBackgroundScaleY);
+    if (window.width <= window.height) stretchForTallScreen(fightBg_);
 }
 
 void FightScene::lipSync(stage::SkeletonNode* speaker, const char* mouth, float seconds, float after) {

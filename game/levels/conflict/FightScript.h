@@ -15,8 +15,6 @@ inline constexpr const char* kMusic = "FIghting view.mp3";
 // Every fight skeleton stands here, its origin below the window.
 inline constexpr DesignPlace kSkeletonPlace{410.96f, -1.16f, -1.0f};
 inline constexpr int kTrack = 1;
-// Tall screens stretch the background under the squashed layer.
-inline constexpr float kTallBackgroundScaleY = 1.3f;
 
 // --- The talk (Fight_view) ---
 

@@ -11,7 +11,6 @@
 namespace game::arrival {
 
 inline constexpr const char* kBackground = "Hospital_Story_Bg_Ipad.png";
-inline constexpr float kTallBackgroundScaleY = 1.3f;
 
 // Lisa standing (ChainNodes.h), shown once she has stepped out.
 inline constexpr DesignPlace kStandingGirlPlace{243.0f, 348.0f};

@@ -9,9 +9,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/GameState.h"
+#include "game/core/WindowSize.h"
 #include "game/kit/HandBlink.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/Parking.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/TransitionRoundFade.h"
@@ -32,7 +34,7 @@ stage::Audio& audio() { return stage::Audio::instance(); }
 
 // A plain sprite, at its own size and the scale given.
 stage::Sprite* addPlainSprite(stage::Node* parent, const char* file, const DesignPlace& place, float scale, int z) {
-    stage::Sprite* sprite = addSprite(parent, file, fitted(place), z);
+    stage::Sprite* sprite = addPicture(parent, file, fitted(place), z);
     sprite->setScale(scale);
     return sprite;
 }
@@ -47,7 +49,7 @@ stage::SkeletonNode* addSkeleton(stage::Node* parent, const char* json, const ch
 stage::Scene* HospitalView::createScene() { return createSceneOf<HospitalView>(); }
 
 void HospitalView::createContent() {
-    hospitalBg_ = addAtWindowCentre(this, kBackground);
+    hospitalBg_ = addPicture(this, kBackground, windowCentre());
 
     createCharacters();
     createAmbulance();
@@ -62,7 +64,7 @@ void HospitalView::createContent() {
     hintHand_->runAction(handBlinkForever());
 
     // The layer itself is squashed by the shared tall-screen rule.
-    if (isIphone5) hospitalBg_->setScaleY(kTallBackgroundScaleY);
+    stretchForTallScreen(hospitalBg_);
 }
 
 // In the table's order, which is the drawing order among equal z: Lisa standing, the ambulance, the

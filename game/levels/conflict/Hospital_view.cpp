@@ -8,10 +8,12 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/GameState.h"
 #include "game/core/ScreenFit.h"
+#include "game/core/WindowSize.h"
 #include "game/kit/HandBlink.h"
 #include "game/kit/IntroScreen.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/Parking.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/ThinkBubble.h"
@@ -85,11 +87,11 @@ void Hospital_view::createContent() {
                                       stage::CallFunc::create([this] { thinkBubbl(1); })));
 
     // The layer itself is squashed by the shared tall-screen rule.
-    if (isIphone5) wardBg->setScaleY(kTallBackgroundScaleY);
+    stretchForTallScreen(wardBg);
 }
 
 void Hospital_view::createWard() {
-    wardBg = addAtWindowCentre(this, kWardBackground);
+    wardBg = addPicture(this, kWardBackground, windowCentre());
 
     injuryProp = addFittedSprite(this, kInjuryProp, kInjuryPropPlace);
     chair = addFittedSprite(this, kChair, kChairPlace);

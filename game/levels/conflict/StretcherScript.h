@@ -12,7 +12,6 @@
 namespace game::stretcher {
 
 inline constexpr const char* kStoryBackground = "Story_Bg_Ipad_1.png";
-inline constexpr float kTallBackgroundScaleY = 1.3f;
 inline constexpr int kTrack = 1;
 // Some places lie this much higher than their fitted design point, unfitted.
 inline constexpr float kRaise = 50.0f;

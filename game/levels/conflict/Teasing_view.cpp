@@ -4,9 +4,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/GameState.h"
+#include "game/core/WindowSize.h"
 #include "game/kit/DesignPlace.h"
 #include "game/kit/IntroScreen.h"
 #include "game/kit/NodeHelpers.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/levels/conflict/ChainNodes.h"
@@ -18,7 +20,6 @@ namespace {
 
 using namespace teasing;
 
-constexpr float kTallBackgroundScaleY = 1.3f;
 constexpr StartHintStyle kHintStyle{};
 
 }  // namespace
@@ -26,7 +27,7 @@ constexpr StartHintStyle kHintStyle{};
 stage::Scene* Teasing_view::createScene() { return createSceneOf<Teasing_view>(); }
 
 void Teasing_view::createContent() {
-    background_ = addAtWindowCentre(this, kBackground);
+    background_ = addPicture(this, kBackground, windowCentre());
 
     createCharacters();
 
@@ -37,7 +38,7 @@ void Teasing_view::createContent() {
     thought_.bubble->setScale(kBubbleScale);
 
     Create_StartingHint();
-    if (isIphone5) background_->setScaleY(kTallBackgroundScaleY);
+    stretchForTallScreen(background_);
 }
 
 void Teasing_view::createCharacters() {

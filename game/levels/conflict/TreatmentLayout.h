@@ -9,7 +9,6 @@
 namespace game::treatment {
 
 inline constexpr const char* kWardBackground = "HV_bg.png";
-inline constexpr float kTallBackgroundScaleY = 1.3f;
 
 // Props drawn from the back to the front, the characters between them.
 inline constexpr const char* kInjuryProp = "HV_hand_ingery_object.png";

@@ -1,17 +1,18 @@
 #include "game/levels/conflict/chitchat_view.h"
 
 #include "engine/action/Actions.h"
-#include "engine/audio/Audio.h"
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/core/GameState.h"
+#include "game/core/WindowSize.h"
 #include "game/kit/DesignPlace.h"
 #include "game/kit/IntroScreen.h"
 #include "game/kit/LipSync.h"
 #include "game/kit/NodeHelpers.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/Typewriter.h"
@@ -25,7 +26,6 @@ using namespace chitchat;
 
 constexpr int kTrack = 1;
 constexpr const char* kLipAnimation = "Lipsing";
-constexpr float kTallBackgroundScaleY = 1.3f;
 constexpr StartHintStyle kHintStyle{};
 constexpr stage::Color4B kMessageColour{0, 0, 0, 255};
 // The completion burst stands beneath everything of the scene.
@@ -36,7 +36,7 @@ constexpr int kParticlesZ = 0;
 stage::Scene* chitchat_view::createScene() { return createSceneOf<chitchat_view>(); }
 
 void chitchat_view::createContent() {
-    background_ = addAtWindowCentre(this, kBackground);
+    background_ = addPicture(this, kBackground, windowCentre());
 
     createCharacters();
     createChat();
@@ -54,8 +54,8 @@ void chitchat_view::createCharacters() {
     };
     // The boy's room lies behind the girl's, drawn first.
     make(BoyAtPhone);
-    addSprite(this, kGirlRoom, kGirlRoomPlace);
-    addSprite(this, kDivider, kDividerPlace);
+    addPicture(this, kGirlRoom, kGirlRoomPlace);
+    addPicture(this, kDivider, kDividerPlace);
     make(GirlAtPhone);
     character(GirlAtPhone)->setAnimation(kTrack, "Idle", true);
     character(BoyAtPhone)->setAnimation(kTrack, "Idle", true);
@@ -111,9 +111,7 @@ void chitchat_view::Hide_StartingHint() {
 void chitchat_view::StartView() { chatStarted_ = true; }
 
 void chitchat_view::everyTouchBegan() {
-    stage::Audio::instance().stopEffect(reminderVoiceId_);
-    idleCounter_ = 0;
-    stopReminders();
+    endReminders();
 }
 
 bool chitchat_view::pauseCheck() { return !hintShown_ && background_->getNumberOfRunningActions() == 0; }

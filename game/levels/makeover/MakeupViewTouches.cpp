@@ -37,9 +37,7 @@ stage::FiniteTimeAction* pressOf(float time, float scale) {
 
 // The first touch ends the reminders for good, whatever it lands on.
 void Makeup_View::everyTouchBegan() {
-    stage::Audio::instance().stopEffect(reminderVoiceId_);
-    idleCounter_ = 0;
-    stopReminders();
+    endReminders();
 }
 
 bool Makeup_View::pauseCheck() { return makeupBg->getNumberOfRunningActions() == 0; }

@@ -12,7 +12,6 @@ namespace game::spa {
 
 inline constexpr const char* kMusic = "bath and spa music.mp3";
 inline constexpr const char* kBackground = "Spa_background.png";
-inline constexpr float kTallBackgroundScaleY = 1.3f;
 
 // The two canvases over the face: the bare face's copy while a mask or the cream goes on, and the
 // dark circles' copy while they are rubbed off. Both window-sized at the window centre.

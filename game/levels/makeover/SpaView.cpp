@@ -19,6 +19,7 @@
 #include "game/core/WindowSize.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/Parking.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SoundAction.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/levels/makeover/MakeoverFlags.h"
@@ -56,7 +57,7 @@ void SpaView::createContent() {
     createPageDots();
     hiddenButton_ = createSprite(this, kHiddenButton, fitted(kHiddenButtonPlace), kTopRowZ);
     createEyeCucumbers();
-    if (isIphone5) spaBg_->setScaleY(kTallBackgroundScaleY);
+    stretchForTallScreen(spaBg_);
 
     buildThinkingOverlay();
     scheduleOnce([this](float) { Entry_Sound(); }, kEntrySoundDelay, "Entry_Sound");
@@ -193,9 +194,7 @@ void SpaView::Entry_Sound() { runAction(beatSequence(kEntryBeats, {})); }
 
 void SpaView::everyTouchBegan() {
     if (layerBusy()) return;
-    stage::Audio::instance().stopEffect(reminderVoiceId_);
-    idleCounter_ = 0;
-    stopReminders();
+    endReminders();
 }
 
 bool SpaView::pauseCheck() { return !layerBusy() && !coolingDown(); }

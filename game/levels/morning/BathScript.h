@@ -56,8 +56,6 @@ inline constexpr uint8_t kBusy = 253;
 inline constexpr uint8_t kUsed = 150;
 inline constexpr uint8_t kLockedGel = 100;
 
-inline constexpr float kTallBackgroundScaleY = 1.3f;
-
 // The girl standing in the bathroom before the bath; the same skeleton dresses in the get-ready scene.
 inline constexpr const char* kStandingGirlJson = "Stand_Bath_View.json";
 inline constexpr const char* kStandingGirlAtlas = "Stand_Bath_View.atlas";

@@ -12,6 +12,7 @@
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/Parking.h"
 #include "game/kit/RandomPick.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/levels/morning/BathFrames.h"
@@ -21,14 +22,6 @@ namespace game {
 using namespace bath;
 
 namespace {
-
-// A picture at the place as it is, not fitted to the window.
-stage::Sprite* unfittedSprite(stage::Node* parent, const char* file, const stage::Vec2& place, int z) {
-    stage::Sprite* sprite = stage::Sprite::create(file);
-    sprite->setPosition(place);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 stage::Sprite* hiddenSprite(stage::Node* parent, const char* file, const DesignPlace& place) {
     stage::Sprite* sprite = createSprite(parent, file, fitted(place));
@@ -45,11 +38,11 @@ Bath_view2* Bath_view2::create() { return stage::createAutoreleased<Bath_view2>(
 void Bath_view2::createContent() {
     addCompletionParticles(kParticlesZ);
 
-    background_ = unfittedSprite(this, kBackground, windowCentre(), 0);
+    background_ = addPicture(this, kBackground, windowCentre(), 0);
     createTub();
     cover_ = createSprite(this, kCoverPicture, fitted(kCoverPlace), kCoverZ);
     createStandingGirl();
-    skip_ = unfittedSprite(this, kSkipPicture, fitted(kSkipPlace), kSkipZ);
+    skip_ = addPicture(this, kSkipPicture, fitted(kSkipPlace), kSkipZ);
 
     thinkBubble_ = ThinkBubble::add(this, kBubblePicture, fitted(kBubblePlace), kBubbleZ, "", kThoughtStyle);
     thinkBubble_.bubble->setVisible(false);
@@ -66,7 +59,7 @@ void Bath_view2::createContent() {
 
     // The hand blinks at the faucet from the start, though the faucet waits for the opening's end.
     setindication(kFaucetHint);
-    if (isIphone5) background_->setScaleY(kTallBackgroundScaleY);
+    stretchForTallScreen(background_);
 }
 
 void Bath_view2::createTub() {

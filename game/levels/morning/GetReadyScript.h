@@ -36,7 +36,6 @@ inline constexpr float kBubbleScale = 1.1f;
 inline constexpr int kBubbleZ = 10000;
 inline constexpr DesignPlace kNextPlace{384.0f, 512.0f};
 inline constexpr int kParticlesZ = 500;
-inline constexpr float kTallBackgroundScaleY = 1.3f;
 
 // The thought in the bubble, hanging from its top left corner.
 inline constexpr ThoughtStyle kThoughtStyle{

@@ -9,8 +9,9 @@
 #include "game/core/GameState.h"
 #include "game/core/WindowSize.h"
 #include "game/kit/NodeHelpers.h"
-#include "game/kit/ParticleSetup.h"
 #include "game/kit/Parking.h"
+#include "game/kit/ParticleSetup.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 
@@ -50,7 +51,7 @@ void Get_ready::createContent() {
     // Landscape windows squash the layer across instead (the shared tall-screen rule), and leave the
     // background as it is.
     stage::Size window = windowSize();
-    if (isIphone5 && window.width <= window.height) background_->setScaleY(kTallBackgroundScaleY);
+    if (window.width <= window.height) stretchForTallScreen(background_);
 }
 
 BeatCast Get_ready::cast() {

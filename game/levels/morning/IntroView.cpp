@@ -90,8 +90,7 @@ void IntroView::createContent() {
     audio.stopBackgroundMusic();
     audio.playBackgroundMusic(kMusic, true);
 
-    stage::Size window = windowSize();
-    background_ = createSprite(this, "intro_bg.jpg", window.width / 2.0f, window.height / 2.0f, 0);
+    background_ = createSprite(this, "intro_bg.jpg", windowCentre(), 0);
     sun_ = createSprite(this, kSun, fitted(kSunPlace), 0);
     sun_->runAction(stage::RepeatForever::create(stage::RotateBy::create(kSunTurnSeconds, kSunTurnDegrees)));
     createCharacters();

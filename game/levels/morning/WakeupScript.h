@@ -112,7 +112,4 @@ inline constexpr int kParticlesZ = 10000;
 inline constexpr int kWokenTag = 50;  // on the sleeping girl once she has been tapped
 inline constexpr int kCardTag = 1010;
 
-// Tall screens: the layer is squashed (LevelScene's tall-screen rule), both backgrounds stretched.
-inline constexpr float kTallBackgroundScaleY = 1.3f;
-
 }  // namespace game::wakeup

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/action/Actions.h"
-#include "engine/audio/Audio.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -15,6 +14,7 @@
 #include "game/kit/IntroScreen.h"
 #include "game/kit/NodeHelpers.h"
 #include "game/kit/Parking.h"
+#include "game/kit/ScreenParts.h"
 #include "game/kit/SkeletonHelpers.h"
 #include "game/kit/SoundHelpers.h"
 #include "game/kit/ZorderLocal.h"
@@ -93,9 +93,8 @@ void Wakeup_View::createSecondView() {
 
 void Wakeup_View::applyTallBackgrounds() {
     // The layer itself is squashed by the shared tall-screen rule; the zoom sprite keeps its scale.
-    if (!isIphone5) return;
-    firstBackground_->setScaleY(kTallBackgroundScaleY);
-    secondBackground_->setScaleY(kTallBackgroundScaleY);
+    stretchForTallScreen(firstBackground_);
+    stretchForTallScreen(secondBackground_);
 }
 
 void Wakeup_View::update(float) {
@@ -114,9 +113,7 @@ void Wakeup_View::Start_Vocal() {
 bool Wakeup_View::pauseCheck() { return firstBackground_->getNumberOfRunningActions() == 0; }
 
 void Wakeup_View::everyTouchBegan() {
-    stage::Audio::instance().stopEffect(reminderVoiceId_);
-    idleCounter_ = 0;
-    stopReminders();
+    endReminders();
 }
 
 bool Wakeup_View::onTouchesBegan(stage::Touch*, stage::Event*) {

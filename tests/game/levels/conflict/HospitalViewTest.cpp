@@ -6,6 +6,7 @@
 
 #include "HospitalFixture.h"
 #include "engine/audio/RecordingAudio.h"
+#include "game/kit/ScreenParts.h"
 #include "game/levels/conflict/AmbulanceEngine.h"
 #include "game/levels/conflict/ChainNodes.h"
 

@@ -10,6 +10,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "game/core/GameState.h"
 #include "game/kit/ExitPopUp1.h"
+#include "game/kit/ScreenParts.h"
 #include "game/levels/makeover/MakeoverFlags.h"
 #include "game/levels/makeover/MakeupThinkScript.h"
 #include "game/levels/makeover/Makeup_think.h"
